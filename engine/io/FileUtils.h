@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/io/Value.h"
+
+// Finds content by the relative names the game uses ("stages/stage1.plist")
+// under the search roots: the source tree's Resources/, then the installed
+// copy, unless the program or a test sets its own roots.
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    void setSearchRoots(std::vector<std::string> roots);
+    const std::vector<std::string>& getSearchRoots() const { return roots_; }
+
+    // Absolute path of an existing file, or "" when none of the roots has it.
+    // Absolute names are returned as they are when the file exists.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+
+    // Whole file contents; false (and a logged error) when it cannot be read.
+    bool getData(const std::string& name, std::vector<std::uint8_t>& out) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+    // An XML property list read into a value tree. A missing or malformed
+    // file logs an error and yields an empty dictionary.
+    ValueMap getValueMapFromFile(const std::string& name) const;
+    // The same reader over text already in memory (fuzzing, tests).
+    static ValueMap parseValueMap(const std::string& xml, const std::string& nameForErrors);
+
+private:
+    FileUtils();
+    std::vector<std::string> roots_;
+};

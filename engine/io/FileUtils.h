@@ -13,6 +13,11 @@ class FileUtils {
 public:
     static FileUtils& getInstance();
 
+    // $PELLORY_RESOURCES_DIR, the source tree's Resources/, the installed
+    // copy, then share/pellory/Resources beside the program; only those that
+    // exist, each once.
+    static std::vector<std::string> defaultSearchRoots();
+
     void setSearchRoots(std::vector<std::string> roots);
     const std::vector<std::string>& getSearchRoots() const { return roots_; }
 
@@ -20,6 +25,10 @@ public:
     // Absolute names are returned as they are when the file exists.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+
+    // The bytes of the file at exactly `path` (no search); false with the
+    // reason in `error`.
+    static bool readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
 
     // Whole file contents; false (and a logged error) when it cannot be read.
     bool getData(const std::string& name, std::vector<std::uint8_t>& out) const;

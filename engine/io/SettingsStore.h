@@ -5,20 +5,23 @@
 #include <string>
 #include <vector>
 
-// Byte blobs by key, kept in one file under the data directory. flush()
-// writes a temporary file, syncs it and renames it over the old one, so a
-// process killed at any instant leaves the old or the new file, never a torn
-// one.
+// Byte blobs by key, kept in one file, "settings.dat", under the data
+// directory (format: docs/formats/settings.md). flush() writes a temporary
+// file, syncs it and renames it over the old one, so a process killed at any
+// instant leaves the old or the new file, never a torn one. A damaged file is
+// logged, moved aside as "settings.dat.corrupt" and read as empty.
 class SettingsStore {
 public:
     static SettingsStore& getInstance();
 
     // Directory order: setDataDirectory(), $PELLORY_DATA_DIR,
-    // $XDG_DATA_HOME/pellory, ~/.local/share/pellory. Changing it reloads.
+    // $XDG_DATA_HOME/pellory, ~/.local/share/pellory. Changing it reloads,
+    // dropping what was not flushed; "" goes back to the environment's choice.
     void setDataDirectory(const std::string& directory);
     std::string getDataDirectory() const;
     std::string getFilePath() const;
 
+    // False when the key has no blob.
     bool getBlob(const std::string& key, std::vector<std::uint8_t>& out);
     void setBlob(const std::string& key, const std::vector<std::uint8_t>& data);
     void remove(const std::string& key);
@@ -28,6 +31,7 @@ public:
 private:
     SettingsStore() = default;
     void loadIfNeeded();
+    void setAsideDamagedFile(const std::string& path, const std::string& reason);
 
     std::string directoryOverride_;
     std::map<std::string, std::vector<std::uint8_t>> blobs_;

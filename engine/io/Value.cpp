@@ -1,15 +1,29 @@
 #include "engine/io/Value.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 Value::Value(ValueMap v) : type_(Type::Dictionary), map_(std::make_shared<ValueMap>(std::move(v))) {}
 
 Value::Value(ValueVector v) : type_(Type::Array), vector_(std::make_shared<ValueVector>(std::move(v))) {}
 
+namespace {
+// Truncates toward zero; NaN and reals beyond int's range would be undefined
+// behaviour in a plain cast, so they read 0 or the nearest limit.
+int truncateToInt(double real) {
+    if (std::isnan(real)) return 0;
+    if (real >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (real <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(real);
+}
+}  // namespace
+
 int Value::asInt() const {
     switch (type_) {
         case Type::Integer: return integer_;
-        case Type::Real: return static_cast<int>(real_);
+        case Type::Real: return truncateToInt(real_);
         case Type::Boolean: return boolean_ ? 1 : 0;
         case Type::String: return std::atoi(string_.c_str());
         default: return 0;

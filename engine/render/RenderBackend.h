@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Vertex.h"
+
+enum class BlendMode { Normal, Additive };
+enum class PrimitiveMode { Lines, LineStrip, LineLoop, Triangles, TriangleStrip, TriangleFan };
+
+// Where the design space lands in the output: a design point p is drawn at
+// pixel (viewportX + p.x · scaleX, outputHeight − (viewportY + p.y · scaleY)).
+struct FrameInfo {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+    float viewportX = 0;
+    float viewportY = 0;
+};
+
+// Turns the frame's draw commands into pixels (or only counts them). All
+// positions arrive in design points, already transformed to world space.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual TextureHandle createTexture(const Image& image) = 0;
+    virtual void destroyTexture(TextureHandle handle) = 0;
+
+    virtual void beginFrame(const FrameInfo& frame, const Color4B& clearColor) = 0;
+    virtual void drawQuads(const Texture* texture, BlendMode blend, const TexturedQuad* quads, std::size_t count) = 0;
+    // Position-only geometry in one flat colour (the "u_color" uniform).
+    virtual void drawPrimitives(PrimitiveMode mode, const Point* points, std::size_t count, const Color4F& color) = 0;
+    virtual void endFrame() = 0;
+};

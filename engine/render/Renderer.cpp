@@ -1,0 +1,73 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+void Renderer::addQuads(const Texture* texture, BlendMode blend, const TexturedQuad* quads, std::size_t count,
+                        float globalZOrder) {
+    if (!quads || count == 0) return;
+    std::size_t first = quads_.size();
+    quads_.insert(quads_.end(), quads, quads + count);
+    commands_.push_back({Kind::Quads, blend, globalZOrder, static_cast<std::uint32_t>(commands_.size()), texture,
+                         first, count});
+}
+
+void Renderer::addCustomCommand(float globalZOrder, std::function<void()> callback) {
+    if (!callback) return;
+    std::size_t index = customCallbacks_.size();
+    customCallbacks_.push_back(std::move(callback));
+    commands_.push_back({Kind::Custom, BlendMode::Normal, globalZOrder, static_cast<std::uint32_t>(commands_.size()),
+                         nullptr, index, 1});
+}
+
+void Renderer::drawPrimitives(PrimitiveMode mode, const Point* points, std::size_t count, const Color4F& color,
+                              const AffineTransform& transform) {
+    if (!activeBackend_ || !points || count == 0) return;
+    scratchPoints_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) scratchPoints_[i] = transform.apply(points[i]);
+    activeBackend_->drawPrimitives(mode, scratchPoints_.data(), count, color);
+    ++current_.batches;
+    current_.vertices += count;
+}
+
+void Renderer::render(RenderBackend& backend, const FrameInfo& frame, const Color4B& clearColor) {
+    std::stable_sort(commands_.begin(), commands_.end(),
+                     [](const Command& a, const Command& b) { return a.globalZOrder < b.globalZOrder; });
+    current_ = Stats{};
+    activeBackend_ = &backend;
+    backend.beginFrame(frame, clearColor);
+
+    std::size_t i = 0;
+    while (i < commands_.size()) {
+        const Command& c = commands_[i];
+        if (c.kind == Kind::Custom) {
+            customCallbacks_[c.first]();
+            ++i;
+            continue;
+        }
+        // Neighbouring quads of one texture and blend mode that lie next to
+        // each other in the quad list go out as one submission.
+        std::size_t first = c.first;
+        std::size_t count = c.count;
+        std::size_t j = i + 1;
+        while (j < commands_.size() && commands_[j].kind == Kind::Quads && commands_[j].texture == c.texture &&
+               commands_[j].blend == c.blend && commands_[j].first == first + count) {
+            count += commands_[j].count;
+            ++j;
+        }
+        backend.drawQuads(c.texture, c.blend, quads_.data() + first, count);
+        ++current_.batches;
+        current_.vertices += count * 4;
+        i = j;
+    }
+
+    backend.endFrame();
+    activeBackend_ = nullptr;
+    lastFrame_ = current_;
+    discard();
+}
+
+void Renderer::discard() {
+    commands_.clear();
+    quads_.clear();
+    customCallbacks_.clear();
+}

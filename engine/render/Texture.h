@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/EngineObject.h"
+#include "engine/base/Geometry.h"
+
+class RenderBackend;
+
+// Decoded RGBA pixels, 4 bytes a pixel, rows from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+using TextureHandle = std::uintptr_t;
+
+// A picture known to the renderer. Its size is known even when no backend
+// draws it (headless tests measure layouts with it).
+class Texture : public EngineObject {
+public:
+    // Uploads the image through the backend when one is installed.
+    static Texture* createWithImage(const Image& image, const std::string& name);
+    ~Texture() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    const std::string& getName() const { return name_; }
+    TextureHandle getHandle() const { return handle_; }
+    RenderBackend* getOwner() const { return owner_; }
+
+private:
+    Texture() = default;
+    int width_ = 0;
+    int height_ = 0;
+    std::string name_;
+    TextureHandle handle_ = 0;
+    RenderBackend* owner_ = nullptr;
+};

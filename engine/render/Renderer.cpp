@@ -44,17 +44,26 @@ void Renderer::render(RenderBackend& backend, const FrameInfo& frame, const Colo
             ++i;
             continue;
         }
-        // Neighbouring quads of one texture and blend mode that lie next to
-        // each other in the quad list go out as one submission.
-        std::size_t first = c.first;
-        std::size_t count = c.count;
+        // Neighbouring quad commands of one texture and blend mode go out as
+        // one submission; pieces that do not lie together are gathered.
         std::size_t j = i + 1;
+        bool contiguous = true;
+        std::size_t count = c.count;
         while (j < commands_.size() && commands_[j].kind == Kind::Quads && commands_[j].texture == c.texture &&
-               commands_[j].blend == c.blend && commands_[j].first == first + count) {
+               commands_[j].blend == c.blend) {
+            if (commands_[j].first != c.first + count) contiguous = false;
             count += commands_[j].count;
             ++j;
         }
-        backend.drawQuads(c.texture, c.blend, quads_.data() + first, count);
+        const TexturedQuad* quads = quads_.data() + c.first;
+        if (!contiguous) {
+            gathered_.clear();
+            for (std::size_t k = i; k < j; ++k)
+                gathered_.insert(gathered_.end(), quads_.begin() + static_cast<std::ptrdiff_t>(commands_[k].first),
+                                 quads_.begin() + static_cast<std::ptrdiff_t>(commands_[k].first + commands_[k].count));
+            quads = gathered_.data();
+        }
+        backend.drawQuads(c.texture, c.blend, quads, count);
         ++current_.batches;
         current_.vertices += count * 4;
         i = j;

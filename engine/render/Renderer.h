@@ -51,6 +51,7 @@ private:
 
     std::vector<Command> commands_;
     std::vector<TexturedQuad> quads_;
+    std::vector<TexturedQuad> gathered_;
     std::vector<std::function<void()>> customCallbacks_;
     std::vector<Point> scratchPoints_;
     RenderBackend* activeBackend_ = nullptr;

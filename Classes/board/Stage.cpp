@@ -1,0 +1,79 @@
+#include "board/Stage.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "common/GameAssert.h"
+#include "engine/io/FileUtils.h"
+
+namespace {
+const Value* find(const ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+// A star key of its own wins; "Target" stands in for a missing one.
+void readTarget(const ValueMap& map, const char* key, int& target) {
+    const Value* value = find(map, key);
+    if (!value) value = find(map, "Target");
+    if (value) target = value->asInt();
+}
+
+// Pieces between commas, read as atoi does; cells the text does not reach are free.
+void readFrozenStatus(const std::string& text, int (&frozenStatus)[Stage::CELL_COUNT]) {
+    std::size_t start = 0;
+    for (int cell = 0; cell < Stage::CELL_COUNT; ++cell) {
+        if (start > text.size()) {
+            frozenStatus[cell] = 0;
+            continue;
+        }
+        std::size_t comma = text.find(',', start);
+        std::size_t end = comma == std::string::npos ? text.size() : comma;
+        frozenStatus[cell] = std::atoi(text.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+}
+}  // namespace
+
+Stage::Stage() : itemWeights(), frozenStatus() {}
+
+bool Stage::loadStage(Stage& stage, const char* path) {
+    ValueMap map = FileUtils::getInstance().getValueMapFromFile(path ? path : "");
+    if (map.empty()) return false;
+    readTarget(map, "Target1Star", stage.target);
+    readTarget(map, "Target2Star", stage.target2);
+    readTarget(map, "Target3Star", stage.target3);
+    if (const Value* time = find(map, "Time")) stage.time = time->asInt();
+    if (const Value* action = find(map, "Action")) stage.actionCount = action->asInt();
+    if (const Value* items = find(map, "Items")) {
+        const ValueMap& weights = items->asValueMap();
+        for (int id = 0; id < ItemType::COUNT; ++id) {
+            const Value* weight = find(weights, ItemType::getItemType(id)->getName());
+            stage.itemWeights[id] = weight ? weight->asInt() : 0;
+        }
+    }
+    if (const Value* frozen = find(map, "FrozenStatus")) readFrozenStatus(frozen->asString(), stage.frozenStatus);
+    return true;
+}
+
+int Stage::getWeightOfItem(int id) const {
+    if (!GAME_ASSERT(id >= 0 && id < ItemType::COUNT, "Item kind id out of range", GAME_SOURCE("Stage"))) return 0;
+    return itemWeights[id];
+}
+
+int Stage::getNumberOfStars(int score) const {
+    if (score < target) return 0;
+    if (score < target2) return 1;
+    if (score < target3) return 2;
+    return 3;
+}
+
+void Stage::log() const {
+    logDebug("Target 1: %d", target);
+    logDebug("Target 2: %d", target2);
+    logDebug("Target 3: %d", target3);
+    logDebug("Time: %d", time);
+    for (int id = 0; id < ItemType::COUNT; ++id) {
+        logDebug("%s: %d", ItemType::getItemType(id)->getName(), itemWeights[id]);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "board/ItemType.h"
+
+// One level as its stage file defines it: star targets, time or move limit,
+// draw weight of every item kind and the starting ice of every cell. A plain
+// value, copied freely.
+class Stage {
+public:
+    static constexpr int CELL_COUNT = 49;
+
+    Stage();
+
+    // Fills `stage` from the dictionary file at `path`; false, leaving it
+    // untouched, when the file yields nothing.
+    static bool loadStage(Stage& stage, const char* path);
+
+    int getTarget() const { return target; }
+    int getTarget2() const { return target2; }
+    int getTarget3() const { return target3; }
+    // Below 1 for a level played by moves.
+    int getTime() const { return time; }
+    int getActionCount() const { return actionCount; }
+    // 0 (after a logged assertion) for an id outside the item kinds.
+    int getWeightOfItem(int id) const;
+    bool hasItem(int id) const { return getWeightOfItem(id) > 0; }
+    int getNumberOfStars(int score) const;
+    void log() const;
+
+    int target = 0;
+    int target2 = 0;
+    int target3 = 0;
+    int time = -1;
+    int actionCount = -1;
+    int itemWeights[ItemType::COUNT];
+    // Entry k is the cell in row k / 7 (row 0 at the bottom), column k % 7.
+    int frozenStatus[CELL_COUNT];
+};

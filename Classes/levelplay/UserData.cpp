@@ -1,0 +1,168 @@
+#include "levelplay/UserData.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/GameAssert.h"
+#include "engine/io/SettingsStore.h"
+
+UserData theUserData;
+
+namespace {
+const char* const kSource = GAME_SOURCE("UserData");
+const char* const kKey = "Data";
+
+// Levels 41 to 100 came after the first records were written.
+constexpr int FIRST_LATER_LEVEL = 40;
+
+constexpr int VERSION_OFFSET = 0;
+constexpr int FLAGS_OFFSET = 4;
+constexpr int CURRENT_LEVEL_OFFSET = 8;
+constexpr int LAST_LEVEL_OFFSET = 12;
+constexpr int STARS_OFFSET = 16;
+constexpr int SORVEL_OFFSET = 416;
+
+void writeWord(std::uint8_t* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint32_t readWord(const std::uint8_t* at) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(at[i]) << (8 * i);
+    return value;
+}
+
+std::int32_t readClamped(const std::uint8_t* at, std::int32_t low, std::int32_t high, bool& mended) {
+    std::int32_t value = static_cast<std::int32_t>(readWord(at));
+    std::int32_t clamped = std::clamp(value, low, high);
+    mended = mended || clamped != value;
+    return clamped;
+}
+
+bool isLevel(int level) { return level >= 0 && level < UserData::LEVEL_COUNT; }
+}  // namespace
+
+UserData::UserData() { resetData(); }
+
+void UserData::setCurrentLevel(int level) {
+    if (!GAME_ASSERT(isLevel(level), "E698989890", kSource)) return;
+    if (level == currentLevel) return;
+    if (lastLevel < level) setLastLevel(level);
+    currentLevel = level;
+    saveData();
+}
+
+void UserData::setLastLevel(int level) {
+    if (!GAME_ASSERT(isLevel(level), "E698989891", kSource)) return;
+    if (level == lastLevel) return;
+    if (level < lastLevel) {
+        for (int locked = level + 1; locked <= lastLevel; ++locked) stars[locked] = -1;
+        if (level < currentLevel) currentLevel = level;
+    } else {
+        for (int unlocked = lastLevel + 1; unlocked <= level; ++unlocked) stars[unlocked] = 0;
+    }
+    lastLevel = level;
+    saveData();
+}
+
+bool UserData::nextLevel() {
+    if (currentLevel >= LEVEL_COUNT - 1) return false;
+    ++currentLevel;
+    if (lastLevel < currentLevel) {
+        lastLevel = currentLevel;
+        stars[currentLevel] = 0;
+    }
+    saveData();
+    return true;
+}
+
+int UserData::getNumberOfStars(int level) const {
+    if (!GAME_ASSERT(isLevel(level), "E898989890", kSource)) return -1;
+    return stars[level];
+}
+
+void UserData::setNumberOfStars(int level, int count) {
+    if (!GAME_ASSERT(isLevel(level), "E898989891", kSource)) return;
+    if (stars[level] == count) return;
+    stars[level] = count;
+    saveData();
+}
+
+bool UserData::isLevelUnlocked(int level) const {
+    if (!GAME_ASSERT(isLevel(level), "E898989892", kSource)) return false;
+    return stars[level] >= 0;
+}
+
+void UserData::setSoundOn(bool on) {
+    setBGMOn(on);
+    setSFXOn(on);
+}
+
+void UserData::resetData() {
+    currentLevel = 0;
+    lastLevel = 0;
+    flags = BGM | SFX;
+    stars[0] = 0;
+    std::fill(stars + 1, stars + LEVEL_COUNT, -1);
+}
+
+bool UserData::loadData() {
+    std::vector<std::uint8_t> blob;
+    if (!SettingsStore::getInstance().getBlob(kKey, blob) || blob.empty()) return false;
+    // A short blob replaces only its own length; bytes past the record are not ours.
+    std::uint8_t record[RECORD_SIZE];
+    encode(record);
+    std::copy_n(blob.begin(), std::min<std::size_t>(blob.size(), RECORD_SIZE), record);
+    if (!decode(record)) logError("UserData: the stored progress was damaged and has been mended");
+    return true;
+}
+
+void UserData::saveData() {
+    std::vector<std::uint8_t> blob(RECORD_SIZE);
+    encode(blob.data());
+    SettingsStore& store = SettingsStore::getInstance();
+    store.setBlob(kKey, blob);
+    store.flush();
+}
+
+void UserData::CheckVersion() {
+    if (version != 0) return;
+    version = 1;
+    std::fill(stars + FIRST_LATER_LEVEL, stars + LEVEL_COUNT, -1);
+    saveData();
+}
+
+void UserData::setFlag(std::uint32_t bit, bool on) {
+    if (hasFlag(bit) == on) return;
+    flags = on ? flags | bit : flags & ~bit;
+    saveData();
+}
+
+void UserData::encode(std::uint8_t* record) const {
+    std::fill(record, record + RECORD_SIZE, 0);
+    record[VERSION_OFFSET] = version;
+    writeWord(record + FLAGS_OFFSET, flags);
+    writeWord(record + CURRENT_LEVEL_OFFSET, static_cast<std::uint32_t>(currentLevel));
+    writeWord(record + LAST_LEVEL_OFFSET, static_cast<std::uint32_t>(lastLevel));
+    for (int level = 0; level < LEVEL_COUNT; ++level) {
+        writeWord(record + STARS_OFFSET + 4 * level, static_cast<std::uint32_t>(stars[level]));
+    }
+    record[SORVEL_OFFSET] = sorvelInstalled ? 1 : 0;
+}
+
+bool UserData::decode(const std::uint8_t* record) {
+    bool mended = record[VERSION_OFFSET] > 1;
+    // Only 0 asks for the migration; anything else counts as done.
+    version = record[VERSION_OFFSET] == 0 ? 0 : 1;
+    std::uint32_t storedFlags = readWord(record + FLAGS_OFFSET);
+    flags = storedFlags & KNOWN_FLAGS;
+    mended = mended || flags != storedFlags;
+    currentLevel = readClamped(record + CURRENT_LEVEL_OFFSET, 0, LEVEL_COUNT - 1, mended);
+    lastLevel = readClamped(record + LAST_LEVEL_OFFSET, 0, LEVEL_COUNT - 1, mended);
+    for (int level = 0; level < LEVEL_COUNT; ++level) {
+        stars[level] = readClamped(record + STARS_OFFSET + 4 * level, -1, 3, mended);
+    }
+    mended = mended || record[SORVEL_OFFSET] > 1;
+    sorvelInstalled = record[SORVEL_OFFSET] != 0;
+    return !mended;
+}

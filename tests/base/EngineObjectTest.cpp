@@ -2,20 +2,13 @@
 
 #include "engine/base/EngineObject.h"
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 struct Tracked : EngineObject {
     explicit Tracked(int* destroyed) : destroyed_(destroyed) {}
     ~Tracked() override { ++*destroyed_; }
     int* destroyed_;
-};
-
-struct LogCapture {
-    std::vector<std::pair<LogChannel, std::string>> lines;
-    LogCapture() {
-        setLogSink([this](LogChannel c, const std::string& s) { lines.emplace_back(c, s); });
-    }
-    ~LogCapture() { setLogSink(nullptr); }
 };
 }  // namespace
 

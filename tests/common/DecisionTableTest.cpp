@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/DisorderedDecisionTable.h"
-#include "common/LogCapture.h"
+#include "support/LogCapture.h"
 #include "common/OrderedDecisionTable.h"
 #include "common/RandomControl.h"
 

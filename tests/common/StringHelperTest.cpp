@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "common/LogCapture.h"
+#include "support/LogCapture.h"
 #include "common/StringHelper.h"
 
 namespace {

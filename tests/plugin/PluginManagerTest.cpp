@@ -8,15 +8,9 @@
 #include "engine/base/Log.h"
 #include "engine/plugin/PluginManager.h"
 #include "engine/plugin/ProtocolShare.h"
+#include "support/LogCapture.h"
 
 namespace {
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        setLogSink([this](LogChannel, const std::string& s) { lines.push_back(s); });
-    }
-    ~LogCapture() { setLogSink(nullptr); }
-};
 
 // A share service that finishes at once with the result it was given.
 class InstantShare : public ProtocolShare {
@@ -59,7 +53,7 @@ TEST_F(PluginManagerTest, UnknownNameGivesNullAndALogLine) {
     EXPECT_EQ(PluginManager::getInstance().loadPlugin("ShareTwitter"), nullptr);
     EXPECT_EQ(PluginManager::getInstance().loadPlugin(nullptr), nullptr);
     ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_NE(log.lines[0].find("ShareTwitter"), std::string::npos);
+    EXPECT_NE(log.lines[0].second.find("ShareTwitter"), std::string::npos);
     PluginManager::getInstance().unloadPlugin("ShareTwitter");  // harmless
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/LogCapture.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 #include "engine/io/SettingsStore.h"
 #include "levelplay/UserData.h"
 
@@ -23,22 +24,14 @@ void putWord(Blob& blob, std::size_t offset, std::uint32_t value) {
 
 // Every test gets a fresh, empty data directory.
 struct UserDataTest : ::testing::Test {
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellory-userdata-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        SettingsStore::getInstance().setDataDirectory(directory);
-    }
-    void TearDown() override {
-        SettingsStore::getInstance().setDataDirectory("");
-        std::filesystem::remove_all(directory);
-    }
+    void SetUp() override { SettingsStore::getInstance().setDataDirectory(directory.path); }
+    void TearDown() override { SettingsStore::getInstance().setDataDirectory(""); }
 
     bool stored(Blob& blob) { return SettingsStore::getInstance().getBlob("Data", blob); }
     void store(const Blob& blob) { SettingsStore::getInstance().setBlob("Data", blob); }
     void forgetStored() { SettingsStore::getInstance().remove("Data"); }
     // Reads the store back from disk, as the next run of the game would.
-    void reopen() { SettingsStore::getInstance().setDataDirectory(directory); }
+    void reopen() { SettingsStore::getInstance().setDataDirectory(directory.path); }
 
     void expectFreshLevels(const UserData& data) {
         EXPECT_EQ(data.getCurrentLevel(), 0);
@@ -47,7 +40,7 @@ struct UserDataTest : ::testing::Test {
         for (int level = 1; level < UserData::LEVEL_COUNT; ++level) ASSERT_EQ(data.getNumberOfStars(level), -1) << level;
     }
 
-    std::string directory;
+    TemporaryDirectory directory;
 };
 }  // namespace
 

@@ -1,0 +1,96 @@
+#include "engine/io/AtomicFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+std::string describeErrno(const std::string& step, const std::string& path) {
+    return step + " \"" + path + "\": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string parentOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes the rename itself durable.
+bool syncDirectory(const std::string& directory, std::string& error) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = describeErrno("cannot open directory", directory);
+        return false;
+    }
+    bool synced = ::fsync(fd) == 0;
+    if (!synced) error = describeErrno("cannot sync directory", directory);
+    ::close(fd);
+    return synced;
+}
+}  // namespace
+
+bool AtomicFileWriter::createDirectories(const std::string& directory, std::string& error) {
+    for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
+        std::string prefix = directory.substr(0, slash);
+        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) {
+            error = describeErrno("cannot create directory", prefix);
+            return false;
+        }
+        if (slash == std::string::npos) break;
+    }
+    struct stat info;
+    if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        error = "\"" + directory + "\" is not a directory";
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::write(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+    std::string directory = parentOf(path);
+    if (!createDirectories(directory, error)) return false;
+
+    std::string temporary = path + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = describeErrno("cannot create", temporary);
+        return false;
+    }
+    bool written = writeAll(fd, bytes.data(), bytes.size());
+    if (!written) error = describeErrno("cannot write", temporary);
+    if (written && ::fsync(fd) != 0) {
+        error = describeErrno("cannot sync", temporary);
+        written = false;
+    }
+    if (::close(fd) != 0 && written) {
+        error = describeErrno("cannot close", temporary);
+        written = false;
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = describeErrno("cannot rename over", path);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return syncDirectory(directory, error);
+}

@@ -1,0 +1,132 @@
+#include "engine/io/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/io/PlistParser.h"
+
+#ifndef PELLORY_RESOURCES_DIR
+#define PELLORY_RESOURCES_DIR ""
+#endif
+#ifndef PELLORY_INSTALLED_RESOURCES_DIR
+#define PELLORY_INSTALLED_RESOURCES_DIR ""
+#endif
+
+namespace {
+bool isDirectory(const std::string& path) {
+    struct stat info;
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string directoryOfExecutable() {
+    char buffer[4096];
+    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return {};
+    std::string path(buffer, static_cast<std::size_t>(length));
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string joinPath(const std::string& root, const std::string& name) {
+    if (root.empty() || root.back() == '/') return root + name;
+    return root + "/" + name;
+}
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() : roots_(defaultSearchRoots()) {}
+
+std::vector<std::string> FileUtils::defaultSearchRoots() {
+    std::vector<std::string> candidates;
+    if (const char* fromEnvironment = std::getenv("PELLORY_RESOURCES_DIR")) candidates.emplace_back(fromEnvironment);
+    candidates.emplace_back(PELLORY_RESOURCES_DIR);
+    candidates.emplace_back(PELLORY_INSTALLED_RESOURCES_DIR);
+    std::string programDirectory = directoryOfExecutable();
+    if (!programDirectory.empty()) candidates.push_back(programDirectory + "/../share/pellory/Resources");
+
+    std::vector<std::string> roots;
+    for (const std::string& candidate : candidates) {
+        if (isDirectory(candidate) && std::find(roots.begin(), roots.end(), candidate) == roots.end())
+            roots.push_back(candidate);
+    }
+    return roots;
+}
+
+void FileUtils::setSearchRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    if (name[0] == '/') return isRegularFile(name) ? name : std::string();
+    for (const std::string& root : roots_) {
+        std::string path = joinPath(root, name);
+        if (isRegularFile(path)) return path;
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+bool FileUtils::getData(const std::string& name, std::vector<std::uint8_t>& out) const {
+    out.clear();
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) {
+        logError("File \"%s\" not found in the search roots", name.c_str());
+        return false;
+    }
+    std::string error;
+    if (!readFile(path, out, error)) {
+        logError("Cannot read \"%s\": %s", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
+    out.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::uint8_t chunk[65536];
+    std::size_t count;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.insert(out.end(), chunk, chunk + count);
+    if (std::ferror(file)) error = std::strerror(errno);
+    std::fclose(file);
+    if (error.empty()) return true;
+    out.clear();
+    return false;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::vector<std::uint8_t> bytes;
+    if (!getData(name, bytes)) return {};
+    return std::string(bytes.begin(), bytes.end());
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    std::vector<std::uint8_t> bytes;
+    if (!getData(name, bytes)) return {};
+    std::string path = fullPathForFilename(name);
+    return parseValueMap(std::string(bytes.begin(), bytes.end()), path);
+}
+
+ValueMap FileUtils::parseValueMap(const std::string& xml, const std::string& nameForErrors) {
+    return PlistParser::parse(xml, nameForErrors);
+}

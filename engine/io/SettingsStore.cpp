@@ -1,0 +1,119 @@
+#include "engine/io/SettingsStore.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/io/AtomicFileWriter.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/SettingsFileFormat.h"
+
+namespace {
+const char kFileName[] = "settings.dat";
+const char kDamagedSuffix[] = ".corrupt";
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string homeDirectory() {
+    std::string home = environment("HOME");
+    if (!home.empty()) return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+}  // namespace
+
+SettingsStore& SettingsStore::getInstance() {
+    static SettingsStore instance;
+    return instance;
+}
+
+void SettingsStore::setDataDirectory(const std::string& directory) {
+    directoryOverride_ = directory;
+    blobs_.clear();
+    loaded_ = false;
+}
+
+std::string SettingsStore::getDataDirectory() const {
+    if (!directoryOverride_.empty()) return directoryOverride_;
+    std::string fromEnvironment = environment("PELLORY_DATA_DIR");
+    if (!fromEnvironment.empty()) return fromEnvironment;
+    std::string xdg = environment("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg[0] == '/') return xdg + "/pellory";  // relative values are invalid by XDG's rules
+    std::string home = homeDirectory();
+    return home.empty() ? std::string() : home + "/.local/share/pellory";
+}
+
+std::string SettingsStore::getFilePath() const {
+    std::string directory = getDataDirectory();
+    if (directory.empty()) return {};
+    return directory.back() == '/' ? directory + kFileName : directory + "/" + kFileName;
+}
+
+bool SettingsStore::getBlob(const std::string& key, std::vector<std::uint8_t>& out) {
+    loadIfNeeded();
+    auto found = blobs_.find(key);
+    if (found == blobs_.end()) return false;
+    out = found->second;
+    return true;
+}
+
+void SettingsStore::setBlob(const std::string& key, const std::vector<std::uint8_t>& data) {
+    loadIfNeeded();
+    blobs_[key] = data;
+}
+
+void SettingsStore::remove(const std::string& key) {
+    loadIfNeeded();
+    blobs_.erase(key);
+}
+
+bool SettingsStore::flush() {
+    loadIfNeeded();
+    std::string path = getFilePath();
+    if (path.empty()) {
+        logError("Cannot save settings: no data directory (set $PELLORY_DATA_DIR or $HOME)");
+        return false;
+    }
+    std::string error;
+    if (!AtomicFileWriter::write(path, SettingsFileFormat::encode(blobs_), error)) {
+        logError("Cannot save settings to \"%s\": %s", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void SettingsStore::loadIfNeeded() {
+    if (loaded_) return;
+    loaded_ = true;
+    blobs_.clear();
+    std::string path = getFilePath();
+    if (path.empty()) return;
+    // First run; a missing directory on the way is for flush() to report.
+    if (::access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return;
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    if (!FileUtils::readFile(path, bytes, reason)) {
+        logError("Cannot read settings file \"%s\": %s; starting with empty settings", path.c_str(), reason.c_str());
+        return;
+    }
+    if (!SettingsFileFormat::decode(bytes, blobs_, reason)) setAsideDamagedFile(path, reason);
+}
+
+void SettingsStore::setAsideDamagedFile(const std::string& path, const std::string& reason) {
+    std::string aside = path + kDamagedSuffix;
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        logError("Settings file \"%s\" is damaged (%s) and could not be moved aside: %s; starting with empty settings",
+                 path.c_str(), reason.c_str(), std::strerror(errno));
+        return;
+    }
+    logError("Settings file \"%s\" is damaged (%s); starting with empty settings, the old file is kept as \"%s\"",
+             path.c_str(), reason.c_str(), aside.c_str());
+}

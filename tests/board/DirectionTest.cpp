@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Direction.h"
-#include "common/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 struct VectorCase {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/ItemType.h"
-#include "common/LogCapture.h"
+#include "support/LogCapture.h"
 #include "shell/ResourceManager.h"
 
 TEST(ItemType, CatalogueInIdOrder) {

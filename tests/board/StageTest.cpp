@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/Stage.h"
-#include "common/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 std::string fixture(const char* name) { return std::string(PELLORY_TEST_FIXTURES) + "/stages/" + name; }

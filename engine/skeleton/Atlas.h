@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/EngineObject.h"
+
+// One picture of an atlas; the file name is a content name.
+struct AtlasPage {
+    std::string pictureFile;
+    int width = 0;
+    int height = 0;
+};
+
+// Where a picture sits on its page, in page pixels from the top-left.
+// width / height are the kept part upright; a rotated region is stored
+// turned 90 degrees clockwise. offset / original undo a packer's trimming.
+struct AtlasRegion {
+    std::string name;
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool rotated = false;
+    int offsetX = 0;
+    int offsetY = 0;
+    int originalWidth = 0;
+    int originalHeight = 0;
+};
+
+// The pages and regions of an atlas file (format: docs/formats/skeleton.md).
+class Atlas : public EngineObject {
+public:
+    // Autoreleased, or null with a logged error for a missing or bad file.
+    static Atlas* createFromFile(const std::string& atlasFile);
+    // Page pictures are named relative to `pageFolder` ("" or "skeletons/").
+    static Atlas* createFromText(const std::string& text, const std::string& pageFolder,
+                                 const std::string& nameForErrors);
+
+    const std::vector<AtlasPage>& getPages() const { return pages_; }
+    const AtlasRegion* findRegion(const std::string& name) const;
+
+private:
+    Atlas() = default;
+    bool parse(const std::string& text, const std::string& pageFolder, std::string& error);
+    bool parsePage(const std::vector<std::string>& words, const std::string& pageFolder, std::string& error);
+    bool parseRegion(const std::vector<std::string>& words, std::string& error);
+
+    std::vector<AtlasPage> pages_;
+    std::vector<AtlasRegion> regions_;
+    std::unordered_map<std::string, std::size_t> regionsByName_;
+};

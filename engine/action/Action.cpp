@@ -15,17 +15,11 @@ void Action::step(float) {}
 
 void Action::update(float) {}
 
-bool ActionInstant::isDone() const { return done_; }
+// Done from the start: whoever runs it steps it once, and containers that
+// skip finished actions never run it at all.
+bool ActionInstant::isDone() const { return true; }
 
-void ActionInstant::startWithTarget(SceneNode* target) {
-    FiniteTimeAction::startWithTarget(target);
-    done_ = false;
-}
-
-void ActionInstant::step(float) {
-    done_ = true;
-    update(1);
-}
+void ActionInstant::step(float) { update(1); }
 
 bool ActionInterval::initWithDuration(float duration) {
     duration_ = duration > 0 ? duration : 0;

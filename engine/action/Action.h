@@ -43,17 +43,14 @@ protected:
     float duration_ = 0;
 };
 
-// Does its work in one update(1) on its first step.
+// Does its work in one update(1) when stepped; it reports done as soon as
+// it starts.
 class ActionInstant : public FiniteTimeAction {
 public:
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override = 0;
     bool isDone() const override;
-    void startWithTarget(SceneNode* target) override;
     void step(float dt) override;
-
-private:
-    bool done_ = false;
 };
 
 // Turns elapsed time into progress: update(min(elapsed / duration, 1)),

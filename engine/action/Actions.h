@@ -1,0 +1,22 @@
+#pragma once
+
+// Every standard action, for code that builds action scripts.
+#include "engine/action/ActionEase.h"
+#include "engine/action/Blink.h"
+#include "engine/action/CallFuncActions.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/EaseActions.h"
+#include "engine/action/FadeActions.h"
+#include "engine/action/JumpActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/Place.h"
+#include "engine/action/ProgressActions.h"
+#include "engine/action/RemoveSelf.h"
+#include "engine/action/Repeat.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/RotateActions.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Spawn.h"
+#include "engine/action/TintTo.h"
+#include "engine/action/VisibilityActions.h"

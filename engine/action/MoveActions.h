@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/action/Action.h"
+#include "engine/base/Geometry.h"
+
+// Moves its target from where it stands at the start to an end point. Moves
+// made to the node by others meanwhile are kept and added on, so two moves
+// running on one node add up: a node sent on further while it still moves
+// ends at the sum of both moves.
+class MoveAction : public ActionInterval {
+public:
+    void startWithTarget(SceneNode* target) override;
+    void update(float progress) override;
+
+protected:
+    // Sets to_, with from_ already set to the target's position.
+    virtual void plan() = 0;
+    // Where the path is at `progress`, before the moves made by others.
+    virtual Point pathAt(float progress) const;
+
+    Point from_;
+    Point to_;
+
+private:
+    Point drift_;    // moved by others since the start
+    Point lastSet_;  // where this action last put the target
+};
+
+class MoveBy : public MoveAction {
+public:
+    static MoveBy* create(float duration, const Point& delta);
+    bool initWithDuration(float duration, const Point& delta);
+    MoveBy* clone() const override;
+    MoveBy* reverse() const override;
+
+protected:
+    void plan() override;
+
+private:
+    Point delta_;
+};
+
+class MoveTo : public MoveAction {
+public:
+    static MoveTo* create(float duration, const Point& position);
+    bool initWithDuration(float duration, const Point& position);
+    MoveTo* clone() const override;
+    // Null: the start is not known before the action runs.
+    MoveTo* reverse() const override;
+
+protected:
+    void plan() override;
+
+private:
+    Point end_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/ProgramOptions.h"
+#include "engine/sdl/DesktopInput.h"
+#include "engine/sdl/FrameTimeCounter.h"
+#include "engine/sdl/InputRecorder.h"
+#include "engine/sdl/InputScriptPlayer.h"
+
+struct SDL_Window;
+class SdlRenderBackend;
+
+// Starts the game once the output exists; false when it could not start.
+using GameLauncher = std::function<bool(const ProgramOptions&)>;
+
+// The desktop program around the engine: the window (or the offscreen
+// surface when headless), the event loop, input replay and recording, frame
+// pacing and the last frame's picture.
+class DesktopProgram {
+public:
+    static constexpr int kWindowWidth = 393;
+    static constexpr int kWindowHeight = 700;
+
+    explicit DesktopProgram(const ProgramOptions& options) : options_(options) {}
+    ~DesktopProgram();
+
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    // The exit status: 0 when all went well, 1 when something failed, 2 when
+    // a file named on the command line is unusable.
+    int run(const GameLauncher& launchGame);
+
+private:
+    bool openOutput();
+    void setWindowIcon();
+    bool prepareInput();
+    void runFrames();
+    void waitForNextFrame(std::uint64_t frameStart) const;
+    bool saveScreenshot() const;
+
+    ProgramOptions options_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SdlRenderBackend* backend_ = nullptr;
+    DesktopInput input_;
+    std::unique_ptr<InputScriptPlayer> player_;
+    InputRecorder recorder_;
+    FrameTimeCounter frameTimes_;
+};
+
+// Runs the program with these options; the game plugs its start-up in here.
+int runProgram(const ProgramOptions& options, const GameLauncher& launchGame);

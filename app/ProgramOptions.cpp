@@ -1,0 +1,143 @@
+#include "app/ProgramOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+
+namespace {
+constexpr int kLevelCount = 100;
+
+bool parseWhole(const std::string& text, long long low, long long high, long long& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+struct KnownOption {
+    const char* name;
+    bool takesValue;
+    // False with the reason in `error` when the value is not acceptable.
+    std::function<bool(ProgramOptions&, const std::string& value, std::string& error)> apply;
+};
+
+std::function<bool(ProgramOptions&, const std::string&, std::string&)> flag(bool ProgramOptions::*member) {
+    return [member](ProgramOptions& o, const std::string&, std::string&) {
+        o.*member = true;
+        return true;
+    };
+}
+
+std::function<bool(ProgramOptions&, const std::string&, std::string&)> path(std::string ProgramOptions::*member) {
+    return [member](ProgramOptions& o, const std::string& value, std::string& error) {
+        if (value.empty()) {
+            error = "needs a path";
+            return false;
+        }
+        o.*member = value;
+        return true;
+    };
+}
+
+template <typename T>
+std::function<bool(ProgramOptions&, const std::string&, std::string&)> number(T ProgramOptions::*member, long long low,
+                                                                             long long high) {
+    return [member, low, high](ProgramOptions& o, const std::string& value, std::string& error) {
+        long long parsed = 0;
+        if (!parseWhole(value, low, high, parsed)) {
+            error = "needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not \"" +
+                    value + "\"";
+            return false;
+        }
+        o.*member = static_cast<T>(parsed);
+        return true;
+    };
+}
+
+const KnownOption* findOption(const std::string& name) {
+    static const KnownOption options[] = {
+        {"--help", false, flag(&ProgramOptions::help)},
+        {"--data-dir", true, path(&ProgramOptions::dataDir)},
+        {"--level", true, number(&ProgramOptions::level, 1, kLevelCount)},
+        {"--headless", false, flag(&ProgramOptions::headless)},
+        {"--frames", true, number(&ProgramOptions::frames, 1, std::numeric_limits<long long>::max())},
+        {"--fixed-dt", false, flag(&ProgramOptions::fixedDt)},
+        {"--screenshot", true, path(&ProgramOptions::screenshotFile)},
+        {"--script", true, path(&ProgramOptions::scriptFile)},
+        {"--record", true, path(&ProgramOptions::recordFile)},
+        {"--autoplay", false, flag(&ProgramOptions::autoplay)},
+        {"--runs", true, number(&ProgramOptions::runs, 1, 1000000)},
+        {"--report", true, path(&ProgramOptions::reportFile)},
+    };
+    for (const KnownOption& option : options)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+}  // namespace
+
+bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out, std::string& error) {
+    out = ProgramOptions();
+    bool runsGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string name = arg;
+        std::string value;
+        bool inlineValue = false;
+        std::size_t eq = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        const KnownOption* option = findOption(name);
+        if (!option) {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+        if (option->takesValue && !inlineValue) {
+            if (i + 1 >= argc) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        } else if (!option->takesValue && inlineValue) {
+            error = name + " takes no value";
+            return false;
+        }
+        std::string why;
+        if (!option->apply(out, value, why)) {
+            error = name + " " + why;
+            return false;
+        }
+        runsGiven = runsGiven || name == "--runs";
+    }
+    if ((runsGiven || !out.reportFile.empty()) && !out.autoplay) {
+        error = std::string(runsGiven ? "--runs" : "--report") + " only goes with --autoplay";
+        return false;
+    }
+    return true;
+}
+
+const char* programUsage() {
+    return "Usage: pellory [options]\n"
+           "\n"
+           "  --help               show this text\n"
+           "  --data-dir DIR       keep the progress record in DIR\n"
+           "                       (default: $XDG_DATA_HOME/pellory)\n"
+           "  --level N            start at level N's play screen (1 to 100)\n"
+           "  --headless           no window: draw offscreen in software\n"
+           "  --frames N           stop after N frames\n"
+           "  --fixed-dt           advance every frame by exactly 1/60 s\n"
+           "  --screenshot FILE    save the last frame as a PNG picture\n"
+           "  --script FILE        replay recorded input (touches and keys by frame)\n"
+           "  --record FILE        record this session's input to FILE\n"
+           "  --autoplay           let a bot play (with --level; --runs K repeats it,\n"
+           "                       --report FILE writes a JSON summary)\n"
+           "\n"
+           "Exit status: 0 when all went well, 1 when the program failed, 2 for a bad\n"
+           "command line.\n";
+}

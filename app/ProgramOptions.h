@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the command line asks of the program.
+struct ProgramOptions {
+    bool help = false;
+    std::string dataDir;
+    // 0: start at the logo as usual.
+    int level = 0;
+    bool headless = false;
+    // 0: run until the window closes or the game ends.
+    std::uint64_t frames = 0;
+    bool fixedDt = false;
+    std::string screenshotFile;
+    std::string scriptFile;
+    std::string recordFile;
+    bool autoplay = false;
+    int runs = 1;
+    std::string reportFile;
+};
+
+// Reads argv into `out`; false with a message for the user in `error`.
+// Both "--level 3" and "--level=3" are understood.
+bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out, std::string& error);
+
+// The text printed for --help.
+const char* programUsage();

@@ -1,0 +1,111 @@
+#include "engine/scene/Label.h"
+
+#include "engine/base/Log.h"
+
+namespace {
+FontRasterizer* rasterizerOrReport() {
+    FontRasterizer* rasterizer = FontRasterizer::getInstance();
+    static bool reported = false;
+    if (!rasterizer && !reported) {
+        reported = true;
+        logError("No font rasteriser is installed; text labels are drawn as nothing");
+    }
+    return rasterizer;
+}
+
+// One buffer for every label: text is rasterised one label at a time.
+Image& scratchImage() {
+    static Image image;
+    return image;
+}
+}  // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+    auto* label = new Label();
+    if (!label->initWithTTF(text, fontFile, fontSize, dimensions, hAlign, vAlign)) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                        const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+    if (!Sprite::init()) return false;
+    text_ = text;
+    style_.fontFile = fontFile;
+    style_.fontSize = fontSize;
+    style_.dimensions = dimensions;
+    style_.hAlign = hAlign;
+    style_.vAlign = vAlign;
+    layoutChanged();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    layoutChanged();
+}
+
+void Label::setStyle(const TextStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    layoutChanged();
+}
+
+void Label::setTextColor(const Color4B& color) {
+    TextStyle style = style_;
+    style.color = color;
+    setStyle(style);
+}
+
+void Label::enableOutline(const Color4B& color, int width) {
+    TextStyle style = style_;
+    style.outlineColor = color;
+    style.outlineWidth = width;
+    setStyle(style);
+}
+
+void Label::setDimensions(float width, float height) {
+    TextStyle style = style_;
+    style.dimensions = Size(width, height);
+    setStyle(style);
+}
+
+void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
+    TextStyle style = style_;
+    style.hAlign = hAlign;
+    style.vAlign = vAlign;
+    setStyle(style);
+}
+
+void Label::layoutChanged() {
+    Size size;
+    FontRasterizer* rasterizer = rasterizerOrReport();
+    if (!rasterizer || !rasterizer->measure(text_, style_, size)) size = Size::ZERO;
+    setContentSize(size);
+    pixelsStale_ = true;
+}
+
+void Label::rasterizeIfStale() {
+    if (!pixelsStale_) return;
+    pixelsStale_ = false;
+    Image& image = scratchImage();
+    FontRasterizer* rasterizer = FontRasterizer::getInstance();
+    Texture* texture = nullptr;
+    if (rasterizer && rasterizer->rasterize(text_, style_, image) && image.width > 0 && image.height > 0)
+        texture = Texture::createWithImage(image, "text: " + text_);
+    // An empty text with fixed dimensions keeps its size without pixels.
+    Size size = getContentSize();
+    setTexture(texture);
+    setTextureRect(texture ? Rect(Point::ZERO, texture->getContentSize()) : Rect::ZERO);
+    setContentSize(size);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& transform) {
+    rasterizeIfStale();
+    Sprite::draw(renderer, transform);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/io/FileUtils.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/InputScript.h"
+
+namespace {
+const std::string kProgram = std::string(PELLORY_BINARY_DIR) + "/app/pellory";
+
+// Files of the running test; CTest runs the tests side by side.
+std::string scratchPath(const std::string& name) {
+    const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return std::string(PELLORY_BINARY_DIR) + "/tests/program-test-" + test + "-" + name;
+}
+
+// Runs the program without a display; its exit status, and its output in `output`.
+int runProgram(const std::string& arguments, std::string* output = nullptr) {
+    std::string log = scratchPath("output.txt");
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + kProgram + "' " + arguments + " >'" + log +
+                          "' 2>&1";
+    int status = std::system(command.c_str());
+    if (output) {
+        std::ifstream in(log);
+        std::ostringstream text;
+        text << in.rdbuf();
+        *output = text.str();
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream program(kProgram);
+        ASSERT_TRUE(program.good()) << "build the program first: " << kProgram;
+    }
+};
+}  // namespace
+
+TEST_F(ProgramTest, HelpPrintsUsageAndExitsZero) {
+    std::string output;
+    EXPECT_EQ(runProgram("--help", &output), 0);
+    EXPECT_NE(output.find("Usage: pellory"), std::string::npos);
+    EXPECT_NE(output.find("--screenshot FILE"), std::string::npos);
+}
+
+TEST_F(ProgramTest, BadCommandLinesSayWhyAndExitTwo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--level", "--level needs a value"},
+        {"--level abc", "--level needs a whole number from 1 to 100, not \"abc\""},
+        {"--level 101", "--level needs a whole number"},
+        {"--frames 0", "--frames needs a whole number"},
+        {"--frames=-3", "--frames needs a whole number"},
+        {"--headless=yes", "--headless takes no value"},
+        {"--runs 2", "--runs only goes with --autoplay"},
+        {"--autoplay --report", "--report needs a value"},
+        {"--headless --frames 1 --script /nonexistent/script.txt", "--script /nonexistent/script.txt: cannot be read"},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        EXPECT_EQ(runProgram(c.first, &output), 2) << c.first;
+        EXPECT_NE(output.find(c.second), std::string::npos) << c.first << " said: " << output;
+    }
+}
+
+TEST_F(ProgramTest, HeadlessRunEndsAfterItsFramesAndSavesTheLastOne) {
+    std::string screenshot = scratchPath("screenshot.png");
+    std::remove(screenshot.c_str());
+    EXPECT_EQ(runProgram("--headless --frames 10 --fixed-dt"), 0);
+    EXPECT_EQ(runProgram("--headless --frames 3 --fixed-dt --level 4 --screenshot '" + screenshot + "'"), 0);
+
+    installDesktopServices();
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(FileUtils::readFile(screenshot, bytes, error)) << error;
+    Image picture;
+    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture));
+    EXPECT_EQ(picture.width, 393);
+    EXPECT_EQ(picture.height, 700);
+}
+
+TEST_F(ProgramTest, RecordingAReplayGivesBackTheScript) {
+    std::string script = scratchPath("script.txt");
+    std::string record = scratchPath("record.txt");
+    writeFile(script, "0 down 120.5 300\n1 move 130 300\n3 up 130 300\n4 key 6\n6 down 1 2\n");
+    ASSERT_EQ(runProgram("--headless --fixed-dt --frames 5 --script '" + script + "' --record '" + record + "'"), 0);
+
+    std::vector<InputScriptEvent> played, recorded;
+    std::string error;
+    ASSERT_TRUE(InputScript::load(script, played, error)) << error;
+    ASSERT_TRUE(InputScript::load(record, recorded, error)) << error;
+    played.pop_back();  // frame 6 lies beyond the run's five frames
+    EXPECT_EQ(recorded, played);
+}

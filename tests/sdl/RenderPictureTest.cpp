@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "sdl/PictureTestSupport.h"
+
+namespace {
+// Flat-colour geometry drawn through the custom-drawing path.
+class ShapeNode : public SceneNode {
+public:
+    static ShapeNode* create(PrimitiveMode mode, std::vector<Point> points, const Color4F& color) {
+        auto* node = new ShapeNode();
+        node->mode_ = mode;
+        node->points_ = std::move(points);
+        node->color_ = color;
+        node->init();
+        node->autorelease();
+        return node;
+    }
+
+    void draw(Renderer& renderer, const AffineTransform& transform) override {
+        renderer.addCustomCommand(getGlobalZOrder(), [this, &renderer, transform] {
+            renderer.drawPrimitives(mode_, points_.data(), points_.size(), color_, transform);
+        });
+    }
+
+private:
+    PrimitiveMode mode_ = PrimitiveMode::Triangles;
+    std::vector<Point> points_;
+    Color4F color_;
+};
+
+bool isBackground(const Color4B& c) { return c == Color4B(40, 40, 48, 255); }
+
+Sprite* addSprite(Scene* scene, const Point& position) {
+    Sprite* sprite = Sprite::create("pictures/arrow.png");
+    sprite->setPosition(position);
+    scene->addChild(sprite);
+    return sprite;
+}
+}  // namespace
+
+TEST_F(PictureTest, SpritesFollowAnchorRotationFlipAndBlending) {
+    Sprite* plain = addSprite(scene(), Point(8, 60));
+    plain->setAnchorPoint(Point(0, 0));
+
+    Sprite* turned = addSprite(scene(), Point(60, 48));
+    turned->setRotation(30);
+    turned->setScale(2);
+
+    Sprite* flipped = addSprite(scene(), Point(150, 90));
+    flipped->setAnchorPoint(Point(1, 1));
+    flipped->setFlippedX(true);
+    flipped->setFlippedY(true);
+
+    Sprite* glow = addSprite(scene(), Point(120, 24));
+    glow->setScale(2);
+    Sprite* added = addSprite(scene(), Point(128, 28));
+    added->setBlendMode(BlendMode::Additive);
+    added->setColor(Color3B(128, 128, 255));
+    added->setOpacity(200);
+
+    Image frame = renderFrame();
+    // The lower-left anchor puts the arrow's bottom-left pixel at (8, 60):
+    // its bottom row is the half-transparent yellow band.
+    Color4B band = pixelAt(frame, 8, 60);
+    EXPECT_GT(band.r, 120);
+    EXPECT_GT(band.g, 120);
+    // Flipped both ways, the green mark sits at the lower right.
+    Color4B mark = pixelAt(frame, 148, 76);
+    EXPECT_GT(mark.g, 150);
+    EXPECT_LT(mark.r, 60);
+    expectMatchesApproved(frame, "sprites");
+}
+
+TEST_F(PictureTest, LabelWrapsCentredLinesWithAnOutline) {
+    Label* label = Label::createWithTTF("Tap and hold the bomb", "fonts/LeckerliOne-Regular.ttf", 20, Size(120, 0),
+                                        TextHAlignment::Center, TextVAlignment::Top);
+    ASSERT_NE(label, nullptr);
+    label->setTextColor(Color4B(255, 230, 120, 255));
+    label->enableOutline(Color4B(200, 30, 30, 255), 2);
+    label->setPosition(Point(80, 48));
+    scene()->addChild(label);
+    EXPECT_EQ(label->getContentSize().width, 120);
+    EXPECT_GT(label->getContentSize().height, 40) << "the text needs two lines at this width";
+
+    expectMatchesApproved(renderFrame(), "label");
+}
+
+TEST_F(PictureTest, FanStripAndLoopDrawInOneFlatColour) {
+    std::vector<Point> fan{{30, 48}, {50, 48}, {40, 65}, {20, 65}, {10, 48}, {20, 31}, {40, 31}, {50, 48}};
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, fan, Color4F(1, 0.6f, 0.1f, 1)));
+    std::vector<Point> strip{{70, 20}, {80, 40}, {90, 20}, {100, 40}, {110, 20}, {120, 40}};
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleStrip, strip, Color4F(0.2f, 0.8f, 0.4f, 1)));
+    std::vector<Point> loop{{70, 60}, {150, 60}, {150, 88}, {70, 88}};
+    ShapeNode* outline = ShapeNode::create(PrimitiveMode::LineLoop, loop, Color4F(1, 1, 1, 0.5f));
+    scene()->addChild(outline);
+
+    Image frame = renderFrame();
+    Color4B inside = pixelAt(frame, 30, 50);
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.g, 153);
+    EXPECT_TRUE(isBackground(pixelAt(frame, 72, 38))) << "left of the band's slanted edge";
+    EXPECT_EQ(pixelAt(frame, 100, 30), Color4B(51, 204, 102, 255));
+    expectMatchesApproved(frame, "primitives");
+}
+
+TEST_F(PictureTest, BarsShowTheirPercentageFromTheMidpoint) {
+    struct Bar {
+        float percentage;
+        Point midpoint;
+        Point rate;
+    };
+    const Bar bars[] = {
+        {0, {0, 0}, {1, 0}},  {50, {0, 0}, {1, 0}},     {100, {0, 0}, {1, 0}},
+        {50, {1, 0}, {1, 0}}, {50, {0.5f, 0.5f}, {1, 0}}, {30, {0, 0}, {0, 1}},
+    };
+    float y = 86;
+    for (const Bar& bar : bars) {
+        ProgressTimer* timer = ProgressTimer::create(Sprite::create("pictures/bar.png"));
+        timer->setType(ProgressTimer::Type::Bar);
+        timer->setMidpoint(bar.midpoint);
+        timer->setBarChangeRate(bar.rate);
+        timer->setPercentage(bar.percentage);
+        timer->setPosition(Point(80, y));
+        scene()->addChild(timer);
+        y -= 15;
+    }
+    Image frame = renderFrame();
+    // Row 2 (50 % from the left): the left end shows, the right end does not.
+    EXPECT_FALSE(isBackground(pixelAt(frame, 55, 71)));
+    EXPECT_TRUE(isBackground(pixelAt(frame, 105, 71)));
+    expectMatchesApproved(frame, "progress-bars");
+}
+
+TEST_F(PictureTest, DesignSpaceIsScaledIntoTheViewportAndClippedToIt) {
+    // An 80 x 80 design shown whole in the 160 x 96 frame: scale 1.2, bars
+    // of 32 pixels left and right.
+    Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    Sprite* cover = addSprite(scene(), Point(40, 40));
+    cover->setScale(20);
+    Sprite* corner = Sprite::create("pictures/arrow.png");
+    corner->setAnchorPoint(Point(0, 0));
+    scene()->addChild(corner, 1);
+
+    Image frame = renderFrame();
+    for (int y : {0, 50, 95}) {
+        EXPECT_TRUE(isBackground(pixelAt(frame, 31, y))) << "left bar at " << y;
+        EXPECT_TRUE(isBackground(pixelAt(frame, 128, y))) << "right bar at " << y;
+        EXPECT_FALSE(isBackground(pixelAt(frame, 32, y))) << "inside at " << y;
+        EXPECT_FALSE(isBackground(pixelAt(frame, 127, y))) << "inside at " << y;
+    }
+    // The arrow's 24 x 16 pixels become 28.8 x 19.2: its green mark (the top
+    // 4 rows) reaches from 14.4 to 19.2 pixels up.
+    Color4B mark = pixelAt(frame, 33, 17);
+    EXPECT_GT(mark.g, 150);
+    EXPECT_LT(mark.b, 60);
+    // Scaled pictures are filtered, so the half-transparent bottom row
+    // spreads over the two lowest rows of the viewport.
+    int bandRed = std::max(pixelAt(frame, 33, 0).r, pixelAt(frame, 33, 1).r);
+    EXPECT_GT(bandRed, 120) << "the yellow bottom row lands at the viewport's bottom";
+}

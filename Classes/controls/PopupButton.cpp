@@ -1,0 +1,87 @@
+#include "controls/PopupButton.h"
+
+#include "engine/action/ActionHelpers.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+constexpr float PRESSED_SCALE = 1.3f;
+constexpr float SCALE_SECONDS = 0.1f;
+constexpr std::uint8_t GLOW_OPACITY = 150;
+
+Sprite* makeLayer(SpriteFrame* frame) {
+    Sprite* layer = Sprite::createWithSpriteFrame(frame);
+    layer->setAnchorPoint(Point::ZERO);
+    layer->setPosition(Point::ZERO);
+    return layer;
+}
+}  // namespace
+
+PopupButton* PopupButton::create(const char* frameName, const ButtonCallback& callback) {
+    return createAutoreleased<PopupButton>([&](PopupButton& b) { return b.init(frameName, callback); });
+}
+
+PopupButton* PopupButton::create(Sprite* picture, const ButtonCallback& callback) {
+    return createAutoreleased<PopupButton>([&](PopupButton& b) { return b.init(picture, callback); });
+}
+
+bool PopupButton::init(const char* frameName, const ButtonCallback& callback) {
+    if (!frameName) {
+        logError("PopupButton: no frame name");
+        return false;
+    }
+    return initWithFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(frameName), callback);
+}
+
+bool PopupButton::init(Sprite* picture, const ButtonCallback& callback) {
+    if (!picture) {
+        logError("PopupButton: no picture");
+        return false;
+    }
+    // The sprite keeps no frame of its own; its texture rectangle and size
+    // describe what it shows.
+    SpriteFrame* frame = SpriteFrame::create(picture->getTexture(), picture->getTextureRect(), false, Point::ZERO,
+                                             picture->getContentSize());
+    return initWithFrame(frame, callback);
+}
+
+bool PopupButton::initWithFrame(SpriteFrame* frame, const ButtonCallback& callback) {
+    if (!BaseButton::init(callback)) return false;
+    face_ = makeLayer(frame);
+    addChild(face_);
+    setContentSize(face_->getContentSize());
+
+    glow_ = makeLayer(frame);
+    glow_->setBlendMode(BlendMode::Additive);
+    glow_->setOpacity(GLOW_OPACITY);
+    glow_->setVisible(false);
+    addChild(glow_);
+    return true;
+}
+
+void PopupButton::onSelected() {
+    if (!isTouchEnabled()) return;
+    glow_->setVisible(true);
+    scaleTo(PRESSED_SCALE);
+}
+
+void PopupButton::onUnselected() {
+    if (!isTouchEnabled()) return;
+    glow_->setVisible(false);
+    scaleTo(1.0f);
+}
+
+// One press animation at a time, so a quick in-and-out never leaves two
+// scales fighting over the button.
+void PopupButton::scaleTo(float scale) {
+    stopActionByTag(PRESS_SCALE_TAG);
+    Action* action = ScaleTo::create(SCALE_SECONDS, scale);
+    action->setTag(PRESS_SCALE_TAG);
+    runAction(action);
+}
+
+void PopupButton::setFlipX(bool flip) {
+    face_->setFlippedX(flip);
+    glow_->setFlippedX(flip);
+}

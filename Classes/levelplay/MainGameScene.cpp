@@ -1,0 +1,804 @@
+#include "levelplay/MainGameScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "board/Board.h"
+#include "board/Fruit.h"
+#include "board/Hourglass.h"
+#include "common/Action.h"
+#include "common/RectangleNode.h"
+#include "common/StringHelper.h"
+#include "controls/PopupButton.h"
+#include "controls/ToogleButton.h"
+#include "engine/action/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/io/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/BitmapFontLabel.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "levelplay/Glass.h"
+#include "levelplay/UserData.h"
+#include "services/AdmobHelper.h"
+#include "shell/ResourceManager.h"
+
+MainGameScene* l_pScene = nullptr;
+
+namespace {
+const char* const FONT = "fonts/Marker Felt.ttf";
+const char* const DARK_STAR = "NgoiSaoDen.png";
+const char* const GOLD_STAR = "NgoiSaoVang.png";
+const char* const BURST = "particles/saono3.plist";
+const char* const MUSIC = "sounds/background.ogg";
+constexpr float FRAME_CUT = 648;
+constexpr int PANEL_Z = 6;
+constexpr int VEILED = 200;
+constexpr float END_DELAY = 1.5f;
+// Tag of the action that animates the clock bar; while it runs the bar
+// ignores the clock.
+constexpr int BAR_ANIMATION_TAG = 0xBA5;
+constexpr float LOW_PERCENT = 15;
+
+// Tablet seam: start-up decides the design; until it exists the phone
+// layout is used.
+float tabletOffset() { return 0; }
+
+float uniformFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
+
+Sprite* frameSprite(const char* name) { return Sprite::createWithSpriteFrameName(name); }
+}  // namespace
+
+SceneNode* MainGameScene::createScene(int level) {
+    char path[64];
+    stringFormat(path, sizeof(path), "stages/stage%d.plist", level);
+    Stage stage;
+    // A level without a usable stage would be won with three stars on the
+    // spot; refuse it instead of unlocking progress for nothing.
+    if (!Stage::loadStage(stage, path) || stage.getTarget() <= 0) {
+        logError("Level %d cannot be played: stage file \"%s\" is missing or has no targets", level, path);
+        return nullptr;
+    }
+    // Tutorial seam: the tutorial screens derive from this one and are chosen
+    // here once they exist.
+    MainGameScene* layer = MainGameScene::create(level, stage);
+    if (!layer) return nullptr;
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+MainGameScene* MainGameScene::create(int level, const Stage& stage) {
+    MainGameScene* screen = new MainGameScene();
+    if (!screen->init(level, stage)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+MainGameScene::~MainGameScene() {
+    if (board) board->release();
+    if (l_pScene == this) l_pScene = nullptr;
+    if (g_pBoard == board) g_pBoard = nullptr;
+}
+
+bool MainGameScene::init(int level, const Stage& levelStage) {
+    if (!Layer::init()) return false;
+    EventListenerKeyboard* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](KeyCode key, InputEvent*) {
+        if (key == KeyCode::Back || key == KeyCode::Menu || key == KeyCode::Backspace) {
+            setPaused(true);
+            pausePanel->setVisible(true);
+            fadeDimmer(0.5f, VEILED);
+            runAction(Sequence::create(DelayTime::create(0.7f), CallFunc::create([] { showInterstitialAd(); })));
+        } else if (key == KeyCode::Home) {
+            logDebug("You pressed home button");
+        }
+    };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+
+    currentTarget = 0;
+    buildFrames("MainMenu.png");
+    theUserData.setCurrentLevel(level - 1);
+    stage = levelStage;
+    columns = 7;
+    rows = 7;
+
+    board = new Board(stage);
+    g_pBoard = board;
+    board->construct(columns, rows, this, getInitTypes());
+    board->updateFrozenStatusConfig(stage);
+    l_pScene = this;
+    ending = false;
+    lowWarned = false;
+
+    Size visible = Director::getInstance().getVisibleSize();
+    dimmer = RectangleNode::create(true);
+    dimmer->setColor(Color3B::BLACK);
+    dimmer->setContentSize(Size(visible.width + 200, visible.height + 200));
+    dimmer->setAnchorPoint(Point(0.5f, 0.5f));
+    dimmer->setPosition(visible.width / 2, visible.height / 2);
+    dimmer->setOpacity(VEILED);
+    addChild(dimmer, PANEL_Z);
+    createPanels();
+
+    board->setAnchorPoint(Point(0.5f, 0.5f));
+    board->setPosition(visible.width / 2, 628 - board->getContentSize().height / 2);
+    addChild(board, 0);
+    buildLevelPlate(level);
+    buildTargetPlate();
+    buildScorePlate();
+    buildCounter();
+    buildClockBar();
+
+    setScore(0);
+    if (stage.getTime() >= 1) {
+        setPlayTime(static_cast<float>(stage.getTime()));
+        setupTimeMode();
+    } else {
+        setupMoveMode();
+        setCurrentMove(stage.getActionCount());
+    }
+    if (level > 20) setSnowTheme();
+    return true;
+}
+
+const ItemType*** MainGameScene::getInitTypes() { return nullptr; }
+
+// ---- Panel seam -------------------------------------------------------
+// The level-start, pause, win and lose panels are built elsewhere. Until
+// they land, named placeholder layers stand in their place so the rules
+// around them run unchanged: StartGameTarget(this, target, time, moves),
+// PauseGameLayer(), WinGameLayer(this, score, stars), LoseGameLayer(this, score).
+
+void MainGameScene::createPanels() {
+    startPanel = Layer::create();
+    startPanel->setName("StartGameTarget");
+    addChild(startPanel, PANEL_Z);
+    pausePanel = Layer::create();
+    pausePanel->setName("PauseGameLayer");
+    pausePanel->setVisible(false);
+    addChild(pausePanel, PANEL_Z);
+}
+
+void MainGameScene::showWinPanel(int) {
+    SceneNode* panel = Layer::create();
+    panel->setName("WinGameLayer");
+    addChild(panel, PANEL_Z);
+}
+
+void MainGameScene::showLosePanel() {
+    SceneNode* panel = Layer::create();
+    panel->setName("LoseGameLayer");
+    addChild(panel, PANEL_Z);
+}
+// ------------------------------------------------------------------------
+
+void MainGameScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    // Panel seam: the start panel flies in here.
+    logDebug("Scene 2: onEnterTransitionDidFinish");
+}
+
+void MainGameScene::onExitTransitionDidStart() {
+    Layer::onExitTransitionDidStart();
+    logDebug("Scene 2: onExitTransitionDidStart");
+}
+
+void MainGameScene::onStartGame() {
+    if (startPanel) {
+        startPanel->removeFromParentAndCleanup(true);
+        startPanel = nullptr;
+    }
+    play();
+    fadeDimmer(0.5f, 0);
+}
+
+void MainGameScene::play() {
+    levelLabel->setVisible(true);
+    targetLabel->setVisible(true);
+    scoreLabel->setVisible(true);
+    scoreLabel->setString("0");
+    scheduleUpdate();
+    board->play();
+    currentTarget = 0;
+    playMusic();
+}
+
+void MainGameScene::update(float dt) {
+    if (ending) {
+        endCountdown -= dt;
+        if (endCountdown < 0) {
+            ending = false;
+            endGame();
+        }
+        return;
+    }
+    if (timeMode) {
+        if (playTime > dt) {
+            setPlayTime(playTime - dt);
+            board->update(dt);
+        } else {
+            setPlayTime(0);
+            onTimeOut();
+        }
+    } else {
+        setCurrentMove(currentMove);
+    }
+}
+
+// ---- Scoring -----------------------------------------------------------
+
+void MainGameScene::addScore(const Point& position, int points, int multiplier) {
+    const char* text = multiplier < 2 ? getString("+%d", points) : getString("%dx%d", points, multiplier);
+    BitmapFontLabel* popup = BitmapFontLabel::createWithBMFont("fonts/futura-48.fnt", text);
+    popup->setPosition(position);
+    popup->setScale(0.2f);
+    popup->setOpacity(0);
+    addChild(popup, 3, SCORE_POPUP_TAG);
+    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * uniformFraction(), scorePlate->getPosition(), 50, 2),
+                                      RemoveSelf::create()));
+    popup->runAction(Sequence::create({FadeIn::create(0.2f), DelayTime::create(1), FadeOut::create(0.2f)}));
+    popup->runAction(Sequence::create(ScaleTo::create(0.25f, 1.3f), ScaleTo::create(0.1f, 0.8f)));
+    addScoreWithDelay(points * multiplier, 1.2f);
+}
+
+void MainGameScene::addScoreWithDelay(int points, float delay) {
+    runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this, points] { addScoreForDelay(points); })));
+}
+
+void MainGameScene::addScoreForDelay(int points) { setScore(score + points); }
+
+void MainGameScene::setScore(int value) {
+    score = value;
+    playMascot("QuaSao", false, 2.666f);
+    scoreLabel->setString(getString("%d", value));
+
+    int stars = stage.getNumberOfStars(value);
+    if (stars > 0 && stars > currentTarget) {
+        currentTarget = stars;
+        setStarsEarned(stars);
+        if (stars == 1) {
+            showTarget(2, stage.getTarget2());
+            playBurst(targetPlate);
+        } else if (stars == 2) {
+            showTarget(3, stage.getTarget3());
+            playBurst(targetPlate);
+        } else {
+            onTimeOut();
+            targetLabel->setString(getString("%d", stage.getTarget3()));
+        }
+        playBurst(scorePlate);
+        playEffect("sounds/newTarget.ogg");
+    }
+    if (stage.getTarget3() > 0) scoreBar->setPercentage(100.0f * value / stage.getTarget3());
+}
+
+void MainGameScene::showTarget(int number, int value) {
+    targetCaption->setString(getString("Target %d", number));
+    targetLabel->setString(getString("%d", value));
+}
+
+void MainGameScene::setStarsEarned(int count) {
+    Sprite* stars[] = {star1, star2, star3};
+    for (int i = 0; i < 3; ++i)
+        stars[i]->setSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(i < count ? GOLD_STAR : DARK_STAR));
+}
+
+Sprite* MainGameScene::getStar(int index) const {
+    Sprite* stars[] = {star1, star2, star3};
+    return index >= 1 && index <= 3 ? stars[index - 1] : nullptr;
+}
+
+void MainGameScene::playBurst(SceneNode* plate) {
+    ParticleSystem* burst = ParticleSystem::create(BURST);
+    if (!burst) return;
+    burst->setAutoRemoveOnFinish(true);
+    burst->setPosition(80, 30);
+    plate->addChild(burst, 20);
+}
+
+// ---- Time and moves ----------------------------------------------------
+
+void MainGameScene::setupTimeMode() {
+    timeMode = true;
+    counterCaption->setString("Time");
+}
+
+void MainGameScene::setupMoveMode() {
+    timeMode = false;
+    counterCaption->setString("Moves");
+}
+
+void MainGameScene::setPlayTime(float seconds) {
+    playTime = seconds;
+    counterLabel->setString(getString("%d", static_cast<int>(seconds)));
+    if (stage.getTime() > 0) refreshTimeBar(100.0f * seconds / stage.getTime());
+}
+
+void MainGameScene::setCurrentMove(int moves) {
+    currentMove = moves;
+    counterLabel->setString(getString("%d", moves));
+    // Without a move limit the bar stays full and never warns.
+    if (stage.getActionCount() > 0) refreshTimeBar(100.0f * moves / stage.getActionCount());
+}
+
+void MainGameScene::refreshTimeBar(float percentage) {
+    if (timeBar->getActionByTag(BAR_ANIMATION_TAG)) return;
+    timeBar->setPercentage(percentage);
+    if (percentage < LOW_PERCENT && !lowWarned) {
+        playMascot("TimeEnd", true, 8);
+        lowWarned = true;
+    }
+}
+
+void MainGameScene::onFinishMoved() {
+    if (currentMove == -1) return;
+    --currentMove;
+    if (currentMove <= 0) {
+        setCurrentMove(0);
+        onTimeOut();
+    }
+}
+
+// ---- Extra time and the expired hourglass ------------------------------
+
+void MainGameScene::onPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
+    Point middle = (board->getWorldPosition(peach) + board->getWorldPosition(hourglass)) * 0.5f;
+    Label* label = Label::createWithTTF("Double Time", FONT, 28);
+    label->setColor(Color3B::GREEN);
+    label->setPosition(middle);
+    label->setVisible(false);
+    addChild(label, 100);
+    label->runAction(Sequence::create(
+        {DelayTime::create(0.5f), Show::create(),
+         Spawn::create(Sequence::create(MoveBy::create(0.5f, Point(0, 70)), RemoveSelf::create()),
+                       Sequence::create(DelayTime::create(0.1f), CallFunc::create([this, peach, hourglass] {
+                                            if (!timeMode) return;
+                                            board->collapseItem(peach);
+                                            board->collapseItem(hourglass);
+                                            doubleTime();
+                                        })))}));
+}
+
+void MainGameScene::doubleTime() {
+    float doubled = std::floor(2 * playTime);
+    setPlayTime(std::min(doubled, static_cast<float>(stage.getTime())));
+}
+
+void MainGameScene::onTimerIncreaseByConflict(SceneNode*) {
+    ParticleSystem* rocket = ParticleSystem::create("particles/rocket.plist");
+    SceneNode* follower = rocket ? static_cast<SceneNode*>(rocket) : SceneNode::create();
+    addChild(follower, 10);
+    float target = std::min(2 * timeBar->getPercentage(), 100.0f);
+    runBarTo(target, 2, follower, [this, follower] { onTimerFinishIncreaseByConflict(follower); });
+    playEffect("sounds/increaseTime.mp3");
+}
+
+void MainGameScene::onTimerFinishIncreaseByConflict(SceneNode* node) {
+    if (ParticleSystem* effect = dynamic_cast<ParticleSystem*>(node)) effect->stopSystem();
+}
+
+void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
+    setPaused(true);
+    Point from = board->getWorldPosition(hourglass);
+    board->quickRemoveItem(hourglass);
+    SkeletonAnimation* clock = SkeletonAnimation::createWithData(g_pHourglassData);
+    SceneNode* node = clock;
+    if (clock) {
+        clock->setAnimation(0, "Normal", false);
+        clock->setTimeScale(0);
+    } else {
+        node = SceneNode::create();
+    }
+    node->setPosition(from);
+    node->setScale(0.94f);
+    addChild(node, 3);
+    Point to = getStubPosition(timeBar);
+    float duration = std::min(from.distance(to) / 500, 0.5f);
+    // The screen itself is paused, so the flight must not wait on it.
+    node->runAction(Sequence::create(EaseOut::create(MoveTo::create(duration, to), 1.1f),
+                                     CallFuncN::create([this](SceneNode* n) { onHourglassWillCleanProgressTimer(n); })));
+    playEffect("sounds/Hourglass_timeover.mp3");
+}
+
+void MainGameScene::onHourglassWillCleanProgressTimer(SceneNode* node) {
+    float duration = std::min(timeBar->getPercentage() / 100, 0.5f);
+    runBarTo(0, duration, node, [this, node] { onHourglassDidCleanProgressTimer(node); });
+}
+
+void MainGameScene::onHourglassDidCleanProgressTimer(SceneNode* node) {
+    node->removeFromParentAndCleanup(true);
+    onTimeOut();
+}
+
+void MainGameScene::runBarTo(float percentage, float duration, SceneNode* follower, const std::function<void()>& then) {
+    timeBar->setUserObject(follower);
+    ProgressTimer* bar = timeBar;
+    FloatTo* fill = FloatTo::create([bar] { return bar->getPercentage(); }, [bar](float p) { bar->setPercentage(p); },
+                                    duration, percentage);
+    TwinN* follow = TwinN::create(EaseIn::create(fill, 2), [](SceneNode* target) {
+        ProgressTimer* animated = static_cast<ProgressTimer*>(target);
+        if (SceneNode* tip = dynamic_cast<SceneNode*>(animated->getUserObject()))
+            tip->setPosition(getStubPosition(animated));
+    });
+    Action* animation = Sequence::create(follow, CallFunc::create(then));
+    animation->setTag(BAR_ANIMATION_TAG);
+    timeBar->runAction(animation);
+}
+
+Point MainGameScene::getStubPosition(ProgressTimer* bar) {
+    const Size& size = bar->getContentSize();
+    Point anchor(bar->getAnchorPoint().x * size.width, bar->getAnchorPoint().y * size.height);
+    return bar->getPosition() - anchor + Point(bar->getPercentage() * 0.01f * size.width, size.height * 0.5f);
+}
+
+// ---- The end of the level ----------------------------------------------
+
+void MainGameScene::onTimeOut() {
+    setInteractionEnabled(false);
+    setPaused(false);
+    ending = true;
+    endCountdown = END_DELAY;
+    board->setTouchEnable(false);
+    board->onEndGame();
+    fadeDimmer(END_DELAY, VEILED);
+}
+
+void MainGameScene::endGame() {
+    if (score < stage.getTarget())
+        onLoseGame();
+    else
+        onWinGame();
+    if (uniformFraction() > 0.000001f)
+        runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([] { showInterstitialAd(); })));
+}
+
+void MainGameScene::onWinGame() {
+    unscheduleUpdate();
+    board->setTouchEnable(false);
+    int stars = stage.getNumberOfStars(score);
+    int level = theUserData.getCurrentLevel();
+    if (theUserData.getNumberOfStars(level) < stars) theUserData.setNumberOfStars(level, stars);
+    showWinPanel(stars);
+}
+
+void MainGameScene::onLoseGame() {
+    unscheduleUpdate();
+    board->setTouchEnable(false);
+    showLosePanel();
+}
+
+void MainGameScene::showInterstitialAd() { AdmobHelper::showInterstitialAd(); }
+
+// ---- Pause, sound, retry and quit --------------------------------------
+
+void MainGameScene::setPaused(bool paused) {
+    if (paused)
+        pause();
+    else
+        resume();
+    board->setPaused(paused);
+    board->setTouchEnable(!paused);
+}
+
+void MainGameScene::onActionPerformed(EngineObject*, int action) {
+    if (action == PAUSE_ACTION) {
+        setPaused(true);
+        pausePanel->setVisible(true);
+        fadeDimmer(0.5f, VEILED);
+        playEffect("sounds/buttontouch.mp3");
+    } else if (action == SOUND_ACTION) {
+        theUserData.setSoundOn(!theUserData.isSoundOn());
+        if (theUserData.isSoundOn()) {
+            playMusic();
+        } else {
+            AudioEngine::getInstance().stopBackgroundMusic();
+            AudioEngine::getInstance().stopAllEffects();
+        }
+    }
+}
+
+void MainGameScene::onResumeGame() {
+    setPaused(false);
+    fadeDimmer(0.5f, 0);
+}
+
+void MainGameScene::setInteractionEnabled(bool enabled) {
+    if (enabled) {
+        removeChildByTag(GLASS_TAG);
+    } else if (!getChildByTag(GLASS_TAG)) {
+        Glass* glass = Glass::create();
+        glass->setContentSize(Director::getInstance().getVisibleSize());
+        addChild(glass, 5, GLASS_TAG);
+    }
+}
+
+void MainGameScene::onRetryGame() {
+    replay();
+    setPaused(false);
+    removeChildByTag(GLASS_TAG);
+    fadeDimmer(0.5f, 0);
+}
+
+void MainGameScene::replay() {
+    reset();
+    play();
+}
+
+void MainGameScene::reset() {
+    // A retry starts clean: no countdown, no score still on its way.
+    ending = false;
+    stopAllActions();
+    while (getChildByTag(SCORE_POPUP_TAG)) removeChildByTag(SCORE_POPUP_TAG);
+    // Panel seam: the end panels will take themselves away; the stand-ins go here.
+    for (const char* name : {"WinGameLayer", "LoseGameLayer"})
+        while (SceneNode* panel = getChildByName(name)) panel->removeFromParentAndCleanup(true);
+    pausePanel->setVisible(false);
+
+    setScore(0);
+    if (timeMode)
+        setPlayTime(static_cast<float>(stage.getTime()));
+    else
+        setCurrentMove(stage.getActionCount());
+    board->reset(getInitTypes());
+    board->updateFrozenStatusConfig(stage);
+    currentTarget = 0;
+    showTarget(1, stage.getTarget());
+    setStarsEarned(0);
+    lowWarned = false;
+    if (mascot) mascot->setSlotsToSetupPose();
+}
+
+void MainGameScene::onQuitGame() {
+    // Map seam: the level map replaces this scene here once it exists.
+    logDebug("Quit to the level map");
+}
+
+// ---- The other board events --------------------------------------------
+
+void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), 9, 1); }
+
+void MainGameScene::onBombCutted(Bomb*) { setPaused(true); }
+
+void MainGameScene::onBombDidExplosion() { onTimeOut(); }
+
+void MainGameScene::onBoardWillShuffle() { setPaused(true); }
+
+void MainGameScene::onBoardDidShuffle() { setPaused(false); }
+
+void MainGameScene::onNoLink() { endGame(); }
+
+void MainGameScene::onPeachConflictCrabApple(Fruit*, Fruit*) { setScore(static_cast<int>(score * 0.5)); }
+
+void MainGameScene::onItemIsCutted(const Point& position, int points, int bonus) {
+    auto value = [](int x, int y) { return static_cast<int>(0.3 * x * x + 1) * (y + 1); };
+    if (bonus <= 0)
+        addScore(position, value(points, bonus), 1);
+    else
+        addScore(position, value(points, 0), bonus + 1);
+}
+
+void MainGameScene::onPeachExploded(Fruit*) {}
+void MainGameScene::onCrabAppleExploded(Fruit*) {}
+void MainGameScene::onPeachCutted(Fruit*) {}
+void MainGameScene::onCrabAppleCutted(Fruit*) {}
+void MainGameScene::onItemsReleased() {}
+void MainGameScene::onItemsWillCutted() {}
+void MainGameScene::onKnifeReleased() {}
+void MainGameScene::onKnifeDidCut() {}
+void MainGameScene::onBombReleased() {}
+void MainGameScene::onBombWillExplode() {}
+void MainGameScene::onItemsDidFall() {}
+
+void MainGameScene::onHint() { playMascot("Normal2", true, 4.12f); }
+
+// ---- Look ----------------------------------------------------------------
+
+void MainGameScene::playMascot(const char* first, bool loop, float normalDelay) {
+    if (!mascot) return;
+    mascot->setAnimation(0, first, loop);
+    mascot->addAnimation(0, "Normal", true, normalDelay);
+}
+
+void MainGameScene::fadeDimmer(float duration, int opacity) {
+    dimmer->stopAllActions();
+    dimmer->runAction(FadeTo::create(duration, static_cast<std::uint8_t>(opacity)));
+}
+
+void MainGameScene::playEffect(const char* file) const {
+    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
+}
+
+void MainGameScene::playMusic() const {
+    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic(MUSIC, true);
+}
+
+Label* MainGameScene::makeLabel(const char* text, float size, SceneNode* parent, const Point& position, int z) {
+    Label* label = Label::createWithTTF(text, FONT, size);
+    label->setAnchorPoint(Point(0.5f, 0.5f));
+    label->setPosition(position);
+    parent->addChild(label, z);
+    return label;
+}
+
+void MainGameScene::buildFrames(const char* frameName) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    float visibleWidth = Director::getInstance().getVisibleSize().width;
+    if (!lowerFrame) {
+        lowerFrame = Sprite::create();
+        upperFrame = Sprite::create();
+        addChild(lowerFrame, -1);
+        addChild(upperFrame, 1);
+    }
+    lowerFrame->setAnchorPoint(Point(0.5f, 1));
+    lowerFrame->setPosition(visibleWidth / 2, FRAME_CUT);
+    upperFrame->setAnchorPoint(Point(0.5f, 0));
+    upperFrame->setPosition(visibleWidth / 2, FRAME_CUT);
+    if (!frame) {
+        logError("Missing picture %s", frameName);
+        return;
+    }
+    // Both halves share the frame's texture; the texture's y runs downwards.
+    const Rect& rect = frame->getRect();
+    float cut = std::min(FRAME_CUT, rect.size.height);
+    lowerFrame->setTexture(frame->getTexture());
+    lowerFrame->setTextureRect(Rect(rect.origin.x, rect.origin.y + rect.size.height - cut, rect.size.width, cut));
+    upperFrame->setTexture(frame->getTexture());
+    upperFrame->setTextureRect(Rect(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height - cut));
+    if (!boardFrame) {
+        boardFrame = frameSprite("MaTran.png");
+        boardFrame->setPosition(rect.size.width / 2, rect.size.height / 2 - 145);
+        lowerFrame->addChild(boardFrame);
+    }
+}
+
+void MainGameScene::buildLevelPlate(int level) {
+    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
+    float height = screen ? screen->getOriginalSize().height : 0;
+    levelPlate = frameSprite("BangSound.png");
+    levelPlate->setPosition(70, height - 140 - tabletOffset());
+    addChild(levelPlate, 2);
+    levelLabel = makeLabel(getString("%d", level), 28, levelPlate, Point(91, 29));
+    levelLabel->setVisible(false);
+    makeLabel("LV.", 28, levelPlate, Point(40, 29));
+    auto onAction = [this](EngineObject* sender, int action) { onActionPerformed(sender, action); };
+    PopupButton* pauseButton = PopupButton::create("Pause.png", onAction);
+    if (pauseButton) {
+        pauseButton->setActionID(PAUSE_ACTION);
+        pauseButton->setPosition(35, 95);
+        levelPlate->addChild(pauseButton);
+    }
+    ToogleButton* soundButton = ToogleButton::create("SoundOn.png", "SoundOff.png", "EffectTouch.png", onAction);
+    if (soundButton) {
+        soundButton->setActionID(SOUND_ACTION);
+        soundButton->setPosition(85, 95);
+        soundButton->setTurnOnOff(theUserData.isSoundOn());
+        levelPlate->addChild(soundButton);
+    }
+}
+
+void MainGameScene::buildTargetPlate() {
+    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
+    float height = screen ? screen->getOriginalSize().height : 0;
+    float visibleWidth = Director::getInstance().getVisibleSize().width;
+    targetPlate = frameSprite("BangTarGet.png");
+    targetPlate->setAnchorPoint(Point(0.5f, 0.5f));
+    targetPlate->setPosition(visibleWidth / 2, height - 125 - tabletOffset());
+    addChild(targetPlate, 2);
+    targetLabel = makeLabel(getString("%d", stage.getTarget()), 28, targetPlate, Point(100, 28), 2);
+    targetLabel->setVisible(false);
+    targetCaption = makeLabel("Target 1", 30, targetPlate, Point(100, 65));
+}
+
+void MainGameScene::buildScorePlate() {
+    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
+    float height = screen ? screen->getOriginalSize().height : 0;
+    float visibleWidth = Director::getInstance().getVisibleSize().width;
+    scorePlate = frameSprite("BangScore.png");
+    scorePlate->setPosition(visibleWidth - 80, height - 300 - tabletOffset() / 2);
+    addChild(scorePlate, 2);
+
+    float top = static_cast<float>(std::max(stage.getTarget3(), 1));
+    star3 = frameSprite(DARK_STAR);
+    star3->setPosition(148, 60);
+    star3->setScale(0.8f);
+    star2 = frameSprite(DARK_STAR);
+    star2->setPosition(stage.getTarget2() * 133 / top + 15, 59);
+    star2->setScale(0.7f);
+    star1 = frameSprite(DARK_STAR);
+    star1->setPosition(stage.getTarget() * 133 / top + 15, 58);
+    star1->setScale(0.6f);
+    for (Sprite* star : {star3, star2, star1}) scorePlate->addChild(star);
+
+    scoreBar = ProgressTimer::create(frameSprite("scorebar.png"));
+    scoreBar->setType(ProgressTimer::Type::Bar);
+    scoreBar->setMidpoint(Point(0, 0));
+    scoreBar->setBarChangeRate(Point(1, 0));
+    scoreBar->setPosition(81, 31);
+    scorePlate->addChild(scoreBar);
+
+    scoreLabel = makeLabel("0", 28, scorePlate, Point(85, 28), 2);
+    scoreLabel->setVisible(false);
+
+    mascot = SkeletonAnimation::createWithFiles("spines/ConCu.json", "spines/ConCu.atlas");
+    if (mascot) {
+        mascot->setPosition(85, 80);
+        mascot->setAnimation(0, "Normal", true);
+        scorePlate->addChild(mascot, 2);
+    }
+}
+
+void MainGameScene::buildCounter() {
+    float visibleWidth = Director::getInstance().getVisibleSize().width;
+    Sprite* box = Sprite::create("KhungMove.png");
+    box->setPosition(visibleWidth / 2 - 218, 690);
+    addChild(box, 2);
+    counterCaption = makeLabel("Moves", 22, box, Point(50, 74));
+    counterLabel = makeLabel("0", 23, box, Point(54, 35));
+}
+
+void MainGameScene::buildClockBar() {
+    Point place(Director::getInstance().getVisibleSize().width / 2 + 40, 680);
+    Sprite* back = Sprite::create("ThanhThoiGian2.png");
+    back->setPosition(place);
+    addChild(back, 1);
+    timeBar = ProgressTimer::create(Sprite::create("DuongXanh.png"));
+    timeBar->setType(ProgressTimer::Type::Bar);
+    timeBar->setMidpoint(Point(0, 0));
+    timeBar->setBarChangeRate(Point(1, 0));
+    timeBar->setPercentage(100);
+    timeBar->setPosition(place);
+    addChild(timeBar, 2);
+    Sprite* front = Sprite::create("ThanhThoiGian1.png");
+    front->setPosition(place);
+    addChild(front, 2);
+}
+
+void MainGameScene::setSnowTheme() {
+    auto setFrame = [](Sprite* sprite, const char* name) {
+        if (SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name)) sprite->setSpriteFrame(frame);
+    };
+    setFrame(scorePlate, "BangScoreMD.png");
+    setFrame(targetPlate, "BangTarGetMD.png");
+    setFrame(levelPlate, "BangSoundMD.png");
+    buildFrames("MainMenu-MuaDong.png");
+
+    struct IcePiece {
+        const char* frame;
+        Point anchor;
+        bool flipped;
+        Point offset;
+        int z;
+    };
+    const IcePiece pieces[] = {
+        {"Thanh1.png", Point(0, 0.5f), false, Point(-257, -258), 1},
+        {"Thanh1.png", Point(0, 0.5f), true, Point(-257, 258), 1},
+        {"Thanh2.png", Point(0.5f, 0), false, Point(-257, -258), 1},
+        {"Thanh2.png", Point(0.5f, 0), true, Point(258, -258), 1},
+        {"3.png", Point(0.5f, 0.5f), false, Point(-258, -252), 1},
+        {"4.png", Point(0.5f, 0.5f), false, Point(258, -252), 1},
+        {"2.png", Point(0.5f, 0.5f), false, Point(-258, 252), 1},
+        {"1.png", Point(0.5f, 0.5f), false, Point(258, 252), 1},
+        {"Chot1.png", Point(0.5f, 0.5f), false, Point(-145, 295), 2},
+        {"Chot1.png", Point(0.5f, 0.5f), true, Point(228, 295), 2},
+    };
+    Point centre(Director::getInstance().getVisibleSize().width / 2, 385);
+    for (const IcePiece& piece : pieces) {
+        Sprite* sprite = frameSprite(piece.frame);
+        sprite->setAnchorPoint(piece.anchor);
+        sprite->setFlippedX(piece.flipped);
+        sprite->setPosition(centre + piece.offset);
+        addChild(sprite, piece.z);
+    }
+}

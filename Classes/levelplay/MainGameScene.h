@@ -1,0 +1,189 @@
+#pragma once
+
+#include <functional>
+
+#include "board/IBoardEventListener.h"
+#include "board/Stage.h"
+#include "engine/input/InputEvent.h"
+#include "engine/scene/Layer.h"
+#include "levelplay/IEndGameListener.h"
+#include "levelplay/IStartGameTargetListener.h"
+
+class Board;
+class EngineObject;
+class Item;
+class ItemType;
+class Label;
+class ProgressTimer;
+class RectangleNode;
+class SceneNode;
+class SkeletonAnimation;
+class Sprite;
+
+// The play screen of one level and the keeper of its rules: score, stars,
+// time or moves, the end of the level, pause, sound, retry and quit.
+class MainGameScene : public Layer,
+                      public IBoardEventListener,
+                      public IStartGameTargetListener,
+                      public IEndGameListener {
+public:
+    // Tag of the glass that blocks touches while a panel is up.
+    static constexpr int GLASS_TAG = 5;
+    // Tag of every flying score pop-up.
+    static constexpr int SCORE_POPUP_TAG = 1;
+    static constexpr int PAUSE_ACTION = 3;
+    static constexpr int SOUND_ACTION = 4;
+
+    // Null, after logging why, when the level's stage cannot be played.
+    static SceneNode* createScene(int level);
+    static MainGameScene* create(int level, const Stage& stage);
+    ~MainGameScene() override;
+
+    virtual bool init(int level, const Stage& stage);
+    // Null: every cell is drawn at random.
+    virtual const ItemType*** getInitTypes();
+    void onStartGame() override;
+    void onRetryGame() override;
+    void onQuitGame() override;
+    void onPeachConflictCrabApple(Fruit* peach, Fruit* crabApple) override;
+    void onPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) override;
+    void onPeachExploded(Fruit* peach) override;
+    void onCrabAppleExploded(Fruit* crabApple) override;
+    void onFruitCutted(Fruit* fruit) override;
+    void onPeachCutted(Fruit* peach) override;
+    void onCrabAppleCutted(Fruit* crabApple) override;
+    void onBombCutted(Bomb* bomb) override;
+    void onBombDidExplosion() override;
+    void onHourglassExpired(Hourglass* hourglass) override;
+    virtual void onHourglassWillCleanProgressTimer(SceneNode* node);
+    virtual void onHourglassDidCleanProgressTimer(SceneNode* node);
+    void onItemsReleased() override;
+    void onItemsWillCutted() override;
+    void onKnifeReleased() override;
+    void onKnifeDidCut() override;
+    void onBombReleased() override;
+    void onBombWillExplode() override;
+    void onItemsDidFall() override;
+    void onItemIsCutted(const Point& position, int points, int bonus) override;
+    void onBoardWillShuffle() override;
+    void onBoardDidShuffle() override;
+    void onNoLink() override;
+    virtual void onTimerIncreaseByConflict(SceneNode* node);
+    virtual void onTimerFinishIncreaseByConflict(SceneNode* node);
+
+    void update(float dt) override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+    // Called by the board, the linker and the hint.
+    void addScore(const Point& position, int points, int multiplier);
+    void onFinishMoved();
+    void setPaused(bool paused);
+    ProgressTimer* getProgressTimer() const { return timeBar; }
+    void onHint();
+
+    void setScore(int value);
+    void addScoreWithDelay(int points, float delay);
+    void addScoreForDelay(int points);
+    void setPlayTime(float seconds);
+    void setCurrentMove(int moves);
+    void setupMoveMode();
+    void setupTimeMode();
+    bool isTimeMode() const { return timeMode; }
+    void reset();
+    void play();
+    void replay();
+    void endGame();
+    void onTimeOut();
+    void onWinGame();
+    void onLoseGame();
+    void onResumeGame();
+    void setInteractionEnabled(bool enabled);
+    void onActionPerformed(EngineObject* sender, int action);
+    void setSnowTheme();
+    static void showInterstitialAd();
+
+    // The right end of a bar's filled part, at mid-height, in its parent's space.
+    static Point getStubPosition(ProgressTimer* bar);
+
+    int getScore() const { return score; }
+    float getPlayTime() const { return playTime; }
+    int getCurrentMove() const { return currentMove; }
+    int getCurrentTarget() const { return currentTarget; }
+    bool isEnding() const { return ending; }
+    const Stage& getStage() const { return stage; }
+    Board* getBoard() const { return board; }
+    SceneNode* getPausePanel() const { return pausePanel; }
+    RectangleNode* getDimmer() const { return dimmer; }
+    Label* getCounterLabel() const { return counterLabel; }
+    Label* getCounterCaption() const { return counterCaption; }
+    Label* getScoreLabel() const { return scoreLabel; }
+    Label* getTargetLabel() const { return targetLabel; }
+    Label* getTargetCaption() const { return targetCaption; }
+    ProgressTimer* getScoreBar() const { return scoreBar; }
+    Sprite* getStar(int index) const;
+
+protected:
+    MainGameScene() = default;
+
+private:
+    // Panel seam: where the level-start, pause, win and lose panels plug in.
+    void createPanels();
+    void showWinPanel(int stars);
+    void showLosePanel();
+
+    void buildFrames(const char* frameName);
+    void buildLevelPlate(int level);
+    void buildTargetPlate();
+    void buildScorePlate();
+    void buildCounter();
+    void buildClockBar();
+    Label* makeLabel(const char* text, float size, SceneNode* parent, const Point& position, int z = 0);
+    void showTarget(int number, int value);
+    void setStarsEarned(int count);
+    void playBurst(SceneNode* plate);
+    void playMascot(const char* first, bool loop, float normalDelay);
+    void refreshTimeBar(float percentage);
+    void fadeDimmer(float duration, int opacity);
+    void playEffect(const char* file) const;
+    void playMusic() const;
+    void doubleTime();
+    void runBarTo(float percentage, float duration, SceneNode* follower, const std::function<void()>& then);
+
+    bool timeMode = false;
+    Stage stage;
+    int score = 0;
+    float playTime = 0;
+    int currentMove = -1;
+    int columns = 7;
+    int rows = 7;
+    Sprite* scorePlate = nullptr;
+    Sprite* targetPlate = nullptr;
+    Sprite* levelPlate = nullptr;
+    Board* board = nullptr;
+    SceneNode* startPanel = nullptr;
+    SceneNode* pausePanel = nullptr;
+    Label* levelLabel = nullptr;
+    Label* targetLabel = nullptr;
+    Label* targetCaption = nullptr;
+    Label* scoreLabel = nullptr;
+    Label* counterLabel = nullptr;
+    Label* counterCaption = nullptr;
+    RectangleNode* dimmer = nullptr;
+    int currentTarget = 0;
+    bool ending = false;
+    bool lowWarned = false;
+    float endCountdown = 0;
+    ProgressTimer* timeBar = nullptr;
+    ProgressTimer* scoreBar = nullptr;
+    Sprite* star1 = nullptr;
+    Sprite* star2 = nullptr;
+    Sprite* star3 = nullptr;
+    Sprite* lowerFrame = nullptr;
+    Sprite* upperFrame = nullptr;
+    Sprite* boardFrame = nullptr;
+    SkeletonAnimation* mascot = nullptr;
+};
+
+// The running play screen (the last one initialised).
+extern MainGameScene* l_pScene;

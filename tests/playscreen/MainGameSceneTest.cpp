@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Item.h"
+#include "common/RectangleNode.h"
+#include "engine/input/Touch.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Label.h"
+#include "levelplay/Glass.h"
+#include "levelplay/MainGameScene.h"
+#include "levelplay/UserData.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
+
+namespace {
+constexpr int SECOND = 60;
+
+// A real play screen on the running scene, with a fresh progress store.
+struct PlayScreenTest : EngineFixture {
+    TemporaryDirectory data;
+    MainGameScene* screen = nullptr;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        SettingsStore::getInstance().setDataDirectory(data.path);
+        theUserData.resetData();
+        theUserData.setLastLevel(20);
+        SpriteFrameCache::getInstance().addSpriteFramesWithFile("background.plist");
+        SpriteFrameCache::getInstance().addSpriteFramesWithFile("maingameitem.plist");
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        SettingsStore::getInstance().setDataDirectory("");
+    }
+
+    void open(int level) {
+        Stage stage;
+        ASSERT_TRUE(Stage::loadStage(stage, ("stages/stage" + std::to_string(level) + ".plist").c_str()));
+        screen = MainGameScene::create(level, stage);
+        ASSERT_NE(screen, nullptr);
+        scene()->addChild(screen);
+        step();
+    }
+    void start(int level) {
+        open(level);
+        screen->onStartGame();
+        step();
+    }
+    bool hasPanel(const char* name) const { return screen->getChildByName(name) != nullptr; }
+    // Sends one finger along the cells, as the player would drag it.
+    void drag(const std::vector<std::pair<int, int>>& cells) {
+        Board* board = screen->getBoard();
+        Touch* touch = new Touch(0, board->getWorldPosition(cells[0].first, cells[0].second));
+        director().dispatchTouch(InputEvent::TouchPhase::Began, touch);
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            touch->moveTo(board->getWorldPosition(cells[i].first, cells[i].second));
+            director().dispatchTouch(InputEvent::TouchPhase::Moved, touch);
+            step();
+        }
+        director().dispatchTouch(InputEvent::TouchPhase::Ended, touch);
+        touch->release();
+    }
+    // Three side-by-side cells of one plain fruit in a row, if the board has them.
+    bool findRowOfThree(std::vector<std::pair<int, int>>& out) const {
+        Board* board = screen->getBoard();
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column + 2 < 7; ++column) {
+                Item* a = board->getItem(row, column);
+                Item* b = board->getItem(row, column + 1);
+                Item* c = board->getItem(row, column + 2);
+                if (a && b && c && a->getItemType() == b->getItemType() && b->getItemType() == c->getItemType() &&
+                    a->getItemType()->getID() < 8) {
+                    out = {{row, column}, {row, column + 1}, {row, column + 2}};
+                    return true;
+                }
+            }
+        return false;
+    }
+};
+
+TEST_F(PlayScreenTest, RefusesALevelWhoseStageCannotBePlayed) {
+    LogCapture log;
+    theUserData.setCurrentLevel(1);
+    EXPECT_EQ(MainGameScene::createScene(101), nullptr);
+    EXPECT_TRUE(log.hasError("stage101.plist"));
+    EXPECT_EQ(theUserData.getCurrentLevel(), 1);
+    for (int level = 0; level < 100; ++level) ASSERT_LE(theUserData.getNumberOfStars(level), 0) << level;
+}
+
+TEST_F(PlayScreenTest, CreatesThePlayableLevelVeiledUntilStarted) {
+    SceneNode* created = MainGameScene::createScene(2);
+    ASSERT_NE(created, nullptr);
+    open(2);
+    EXPECT_TRUE(screen->isTimeMode());
+    EXPECT_EQ(screen->getCounterCaption()->getString(), "Time");
+    EXPECT_EQ(screen->getCounterLabel()->getString(), "60");
+    EXPECT_EQ(screen->getTargetCaption()->getString(), "Target 1");
+    EXPECT_EQ(screen->getTargetLabel()->getString(), "230");
+    EXPECT_EQ(screen->getDimmer()->getOpacity(), 200);
+    EXPECT_EQ(theUserData.getCurrentLevel(), 1);
+    EXPECT_EQ(l_pScene, screen);
+    step(2 * SECOND);
+    EXPECT_FLOAT_EQ(screen->getPlayTime(), 60);  // the clock waits for the start panel
+}
+
+TEST_F(PlayScreenTest, ClockCountsDownAndRunsOutIntoTheEnd) {
+    start(2);
+    EXPECT_EQ(screen->getCounterLabel()->getString(), "59");
+    step(SECOND / 2);
+    EXPECT_EQ(screen->getDimmer()->getOpacity(), 0);
+    screen->setPlayTime(0.01f);
+    step();
+    EXPECT_FLOAT_EQ(screen->getPlayTime(), 0);
+    EXPECT_TRUE(screen->isEnding());
+    EXPECT_NE(screen->getChildByTag(MainGameScene::GLASS_TAG), nullptr);
+    step(2 * SECOND);
+    EXPECT_FALSE(screen->isEnding());
+    EXPECT_TRUE(hasPanel("LoseGameLayer"));
+    EXPECT_EQ(theUserData.getNumberOfStars(1), 0);
+}
+
+TEST_F(PlayScreenTest, ScoreRisesWhenThePopUpsArrive) {
+    start(2);
+    for (int i = 0; i < 5; ++i) screen->addScore(Point(100, 100), 3, 1);
+    screen->addScore(Point(100, 100), 2, 2);
+    step(SECOND);
+    EXPECT_EQ(screen->getScore(), 0);
+    step(SECOND / 4);
+    EXPECT_EQ(screen->getScore(), 19);
+    EXPECT_EQ(screen->getScoreLabel()->getString(), "19");
+}
+
+TEST_F(PlayScreenTest, StarsTargetsAndTheBestStarRule) {
+    start(2);
+    theUserData.setNumberOfStars(1, 3);
+    screen->setScore(350);  // straight past the first target
+    EXPECT_EQ(screen->getCurrentTarget(), 2);
+    EXPECT_EQ(screen->getTargetCaption()->getString(), "Target 3");
+    EXPECT_EQ(screen->getTargetLabel()->getString(), "500");
+    EXPECT_FALSE(screen->isEnding());
+    screen->onTimeOut();
+    step(2 * SECOND);
+    EXPECT_TRUE(hasPanel("WinGameLayer"));
+    EXPECT_EQ(theUserData.getNumberOfStars(1), 3);
+
+    screen->onRetryGame();
+    step();
+    EXPECT_EQ(screen->getScore(), 0);
+    EXPECT_EQ(screen->getTargetCaption()->getString(), "Target 1");
+    EXPECT_EQ(screen->getChildByTag(MainGameScene::GLASS_TAG), nullptr);
+    theUserData.setNumberOfStars(1, 1);
+    screen->setScore(500);  // three stars end the level with time left
+    EXPECT_TRUE(screen->isEnding());
+    step(2 * SECOND);
+    EXPECT_EQ(theUserData.getNumberOfStars(1), 3);
+}
+
+TEST_F(PlayScreenTest, MovesRunOutOnlyWithALimit) {
+    start(10);
+    EXPECT_FALSE(screen->isTimeMode());
+    EXPECT_EQ(screen->getCounterCaption()->getString(), "Moves");
+    screen->setCurrentMove(1);
+    screen->onFinishMoved();
+    EXPECT_EQ(screen->getCounterLabel()->getString(), "0");
+    EXPECT_TRUE(screen->isEnding());
+
+    screen->onRetryGame();
+    EXPECT_EQ(screen->getCurrentMove(), 28);
+    screen->setCurrentMove(-1);
+    for (int i = 0; i < 50; ++i) screen->onFinishMoved();
+    EXPECT_FALSE(screen->isEnding());
+}
+
+TEST_F(PlayScreenTest, BackKeyPausesAndResumeGoesOn) {
+    LogCapture log;
+    start(2);
+    float before = screen->getPlayTime();
+    director().dispatchKey(KeyCode::Back, false);
+    step(SECOND);
+    EXPECT_FLOAT_EQ(screen->getPlayTime(), before);
+    EXPECT_TRUE(screen->getPausePanel()->isVisible());
+    EXPECT_EQ(screen->getDimmer()->getOpacity(), 200);
+    EXPECT_EQ(log.count("showInterstitialAd"), 0u);  // held with the screen
+
+    screen->onResumeGame();
+    step(SECOND);
+    EXPECT_LT(screen->getPlayTime(), before);
+    director().dispatchKey(KeyCode::Home, false);
+    EXPECT_TRUE(log.has("You pressed home button"));
+}
+
+TEST_F(PlayScreenTest, ALinkDrawnOnTheBoardScores) {
+    start(2);
+    std::vector<std::pair<int, int>> cells;
+    if (!findRowOfThree(cells)) GTEST_SKIP() << "no row of three on this board";
+    drag(cells);
+    step(3 * SECOND);
+    EXPECT_EQ(screen->getScore(), 3);  // three items of (3 - 2) points each
+}
+
+TEST_F(PlayScreenTest, GlassSwallowsOnlyWhileVisible) {
+    open(2);
+    Glass* glass = Glass::create();
+    glass->setContentSize(Size(100, 100));
+    screen->addChild(glass);
+    Touch inside(0, Point(50, 50)), outside(0, Point(150, 50));
+    EXPECT_TRUE(glass->onTouchBegan(&inside, nullptr));
+    EXPECT_FALSE(glass->onTouchBegan(&outside, nullptr));
+    screen->setVisible(false);
+    EXPECT_FALSE(glass->onTouchBegan(&inside, nullptr));
+}
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+class MyShareResult;
+class ProtocolShare;
+
+// Holds the share plug-ins for the whole run. Only the Twitter one (mode 1)
+// is ever loaded; without it the game simply runs without sharing.
+class MyShareManager {
+public:
+    enum MyShareMode { TWITTER_MODE = 1, SECOND_MODE = 2 };
+
+    // The settings, supplied with the build and never kept in the code, that
+    // carry the Twitter application's consumer key and secret.
+    static constexpr const char* TWITTER_KEY_SETTING = "PELLORY_TWITTER_KEY";
+    static constexpr const char* TWITTER_SECRET_SETTING = "PELLORY_TWITTER_SECRET";
+
+    static MyShareManager* getInstance();
+    // Null until getInstance() is first called.
+    static MyShareManager* s_pManager;
+
+    virtual ~MyShareManager();
+    MyShareManager(const MyShareManager&) = delete;
+    MyShareManager& operator=(const MyShareManager&) = delete;
+
+    void loadSharePlugin();
+    void unloadSharePlugin();
+
+    // Null when that mode has no plug-in.
+    ProtocolShare* getSharePlugin(MyShareMode mode) const;
+    MyShareResult* getResultListener() const { return m_pListener; }
+
+private:
+    MyShareManager() = default;
+
+    ProtocolShare* m_pTwitter = nullptr;  // owned by the plug-in layer
+    ProtocolShare* m_pSecond = nullptr;   // never loaded
+    MyShareResult* m_pListener = nullptr;
+};

@@ -1,0 +1,45 @@
+#include "shell/AppDelegate.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "levelplay/UserData.h"
+#include "services/MyShareManager.h"
+#include "shell/DesignResolution.h"
+#include "shell/ResourceManager.h"
+#include "shell/SplashScene.h"
+
+namespace {
+constexpr double FRAME_INTERVAL = 1.0 / 60;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director& director = Director::getInstance();
+    if (!director.hasView()) {
+        director.setFrameSize(Size(DESKTOP_VIEW_WIDTH, DESKTOP_VIEW_HEIGHT));
+        director.setHasView(true);
+    }
+    DesignResolution::apply();
+    director.setAnimationInterval(FRAME_INTERVAL);
+    setAnimationInterval(FRAME_INTERVAL);
+
+    loadSpriteSheets();
+    ResourceManager::LoadResources();
+    theUserData.loadData();
+    theUserData.CheckVersion();
+    MyShareManager::getInstance()->loadSharePlugin();
+
+    if (Scene* splash = SplashScene::createScene()) director.runWithScene(splash);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { Director::getInstance().stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { Director::getInstance().startAnimation(); }
+
+void AppDelegate::loadSpriteSheets() {
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    for (const char* sheet : {"background.plist", "maingameitem.plist", "mapitem.plist", "popup.plist", "snow.plist",
+                              "snowBG.plist", "Thanh1.plist", "Thanh2.plist"})
+        cache.addSpriteFramesWithFile(sheet);
+}

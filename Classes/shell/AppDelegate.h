@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Application.h"
+
+// The game's application object: start-up and the pause of the frame loop
+// while the app is in the background.
+class AppDelegate : public Application {
+public:
+    static constexpr float DESKTOP_VIEW_WIDTH = 393;
+    static constexpr float DESKTOP_VIEW_HEIGHT = 700;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    static void loadSpriteSheets();
+};

@@ -1,0 +1,162 @@
+#include "shell/MainMenuScene.h"
+
+#include <cstdlib>
+
+#include "controls/PopupButton.h"
+#include "engine/action/EaseActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "levelplay/UserData.h"
+#include "platform/HostBridge.h"
+#include "platform/HostClassPaths.h"
+#include "services/EasyTrackerHelper.h"
+#include "shell/DesignResolution.h"
+#include "shell/MapScene.h"
+#include "shell/ResourceManager.h"
+#include "shell/SceneFactory.h"
+
+namespace {
+constexpr float FADE_SECONDS = 1.5f;
+constexpr float SLIDE_SECONDS = 0.7f;
+constexpr float SLIDE_EASE_RATE = 0.5f;
+constexpr float CLOSE_INSET = 34;
+// The last level index that does not see the promotion yet.
+constexpr int LAST_LEVEL_WITHOUT_PROMOTION = 4;
+}  // namespace
+
+Scene* MainMenuScene::createScene() { return wrapInScene(create()); }
+
+MainMenuScene* MainMenuScene::create() {
+    auto* layer = new MainMenuScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool MainMenuScene::init() {
+    if (!Layer::init()) return false;
+    const Size visible = Director::getInstance().getVisibleSize();
+    const float w = visible.width;
+    const float h = visible.height;
+    auto callback = [this](EngineObject* sender, int id) { onActionPerformed(sender, id); };
+
+    Sprite* background = Sprite::createWithSpriteFrameName(l_bDesignForTablets ? "MainMenu-ipad.png" : "MainMenu.png");
+    if (background) {
+        background->setPosition(w / 2, l_bDesignForTablets ? h / 2 + 50 : h / 2);
+        addChild(background);
+    }
+    if (PopupButton* play = PopupButton::create("play.png", callback)) {
+        play->setActionID(PLAY);
+        play->setPosition(w / 2, h / 2 - 100);
+        addChild(play);
+    }
+    if (g_pGameNameData) {
+        if (SkeletonAnimation* name = SkeletonAnimation::createWithData(g_pGameNameData)) {
+            name->setAnimation(0, "MainMenu", false);
+            name->addAnimation(0, "MainMenuLapLai", true, 6);
+            name->setScale(0.94f);
+            name->setPosition(w / 2, h / 2);
+            addChild(name);
+        }
+    }
+    if (SkeletonAnimation* mascot = SkeletonAnimation::createWithFiles("spines/ConTho.json", "spines/ConTho.atlas")) {
+        mascot->setAnimation(0, "Pause", true);
+        mascot->setPosition(80, l_bDesignForTablets ? 110 : 40);
+        addChild(mascot, 10);
+    }
+    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic("sounds/background.ogg", true);
+
+    if (EventListenerKeyboard* keys = EventListenerKeyboard::create()) {
+        keys->onKeyReleased = [this](KeyCode key, InputEvent* event) { onKeyReleased(key, event); };
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    }
+    addPromotion(w, h);
+    EasyTrackerHelper::trackView("HomeScreen");
+    return true;
+}
+
+void MainMenuScene::addPromotion(float w, float h) {
+    promotionHolder_ = Sprite::create();
+    if (!promotionHolder_) return;
+    promotionHolder_->setPosition(w / 2, -0.8f * h);
+    addChild(promotionHolder_, 100);
+
+    auto callback = [this](EngineObject* sender, int id) { onActionPerformed(sender, id); };
+    const long draw = lrand48() % 100;
+    Sprite* picture = Sprite::create(draw > 50 ? "sorvel-1.png" : "sorvel-2.png");
+    const Size pictureSize = picture ? picture->getContentSize() : Size();
+    if (PopupButton* promotion = picture ? PopupButton::create(picture, callback) : nullptr) {
+        promotion->setActionID(OPEN_PROMOTION);
+        promotionHolder_->addChild(promotion);
+    }
+    if (PopupButton* close = PopupButton::create(Sprite::create("buttonx.png"), callback)) {
+        close->setActionID(CLOSE_PROMOTION);
+        close->setPosition(pictureSize.width / 2 - CLOSE_INSET, pictureSize.height / 2 - CLOSE_INSET);
+        promotionHolder_->addChild(close);
+    }
+
+    if (isSorvelInstalled()) {
+        theUserData.setSorvelInstalled();
+    } else if (theUserData.getLastLevel() > LAST_LEVEL_WITHOUT_PROMOTION) {
+        promotionHolder_->runAction(Sequence::create(
+            DelayTime::create(0.5f),
+            EaseInOut::create(MoveTo::create(SLIDE_SECONDS, Point(w / 2, h / 2)), SLIDE_EASE_RATE)));
+        EasyTrackerHelper::trackView("Cross Promotion: Show Sorvel ads!");
+    }
+}
+
+void MainMenuScene::hidePromotion() {
+    if (!promotionHolder_) return;
+    const Size visible = Director::getInstance().getVisibleSize();
+    promotionHolder_->runAction(
+        EaseInOut::create(MoveTo::create(SLIDE_SECONDS, Point(visible.width / 2, -visible.height)), SLIDE_EASE_RATE));
+    EasyTrackerHelper::trackView("Cross Promotion: User exit Sorvel ads");
+}
+
+void MainMenuScene::onActionPerformed(EngineObject*, int actionId) {
+    switch (actionId) {
+        case PLAY:
+            if (Scene* map = MapScene::createScene())
+                Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, map));
+            if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect("sounds/effect2.ogg");
+            break;
+        case CLOSE_PROMOTION:
+            hidePromotion();
+            break;
+        case OPEN_PROMOTION:
+            if (OpenSorvelGame()) EasyTrackerHelper::trackView("Cross Promotion: Click on Sorvel Ads");
+            hidePromotion();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainMenuScene::onKeyReleased(KeyCode key, InputEvent*) {
+    if (key == KeyCode::Back || key == KeyCode::Backspace) {
+        logDebug("You pressed back button");
+        Director::getInstance().end();
+        std::exit(0);
+    }
+    if (key == KeyCode::Home) logDebug("You pressed home button");
+}
+
+bool MainMenuScene::isSorvelInstalled() {
+    return HostBridge::getInstance().callBoolean(HostClassPaths::APP_ACTIVITY, "isInstalledSorvel", "()Z");
+}
+
+bool MainMenuScene::OpenSorvelGame() {
+    return HostBridge::getInstance().callVoid(HostClassPaths::APP_ACTIVITY, "gotoSorvelMarket", "()V");
+}

@@ -1,0 +1,189 @@
+#include "shell/MapPage.h"
+
+#include "common/RectangleNode.h"
+#include "common/StringHelper.h"
+#include "controls/PopupButton.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/scene/TransitionSlideIn.h"
+#include "levelplay/MainGameScene.h"
+#include "levelplay/UserData.h"
+#include "services/EasyTrackerHelper.h"
+#include "shell/DesignResolution.h"
+#include "shell/MapItem.h"
+
+namespace {
+constexpr float FADE_SECONDS = 1.5f;
+constexpr float SLIDE_SECONDS = 0.3f;
+constexpr float TOP_ROW_Y = 804;
+constexpr float ROW_SPACING = 151;
+constexpr float COLUMN_SPACING = 104;
+constexpr float FIRST_COLUMN_OFFSET = -156;
+
+Scene* levelScene(int level) { return dynamic_cast<Scene*>(MainGameScene::createScene(level)); }
+
+void playEffect(const char* file) {
+    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
+}
+
+RectangleNode* shade(const Size& size, std::uint8_t opacity, const Point& position) {
+    RectangleNode* node = RectangleNode::create(true);
+    if (!node) return nullptr;
+    node->setContentSize(Size(size.width + 100, size.height + 100));
+    node->setColor(Color3B::BLACK);
+    node->setOpacity(opacity);
+    node->setAnchorPoint(Point(0.5f, 0.5f));
+    node->setPosition(position);
+    return node;
+}
+}  // namespace
+
+bool MapPage::init(const Layout& layout) {
+    if (!Layer::init()) return false;
+    layout_ = layout;
+    const Size win = Director::getInstance().getWinSize();
+
+    if (Sprite* background = Sprite::createWithSpriteFrameName(layout_.background)) {
+        background->setPosition(win.width / 2, win.height / 2);
+        addChild(background);
+    }
+    if (hasLevels()) {
+        if (RectangleNode* node = shade(win, 50, Point(win.width / 2 + 50, win.height / 2 + 50))) addChild(node);
+    }
+    if (EventListenerKeyboard* keys = EventListenerKeyboard::create()) {
+        keys->onKeyReleased = [this](KeyCode key, InputEvent* event) { onKeyReleased(key, event); };
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    }
+    addGrid();
+    addArrows();
+    if (!hasLevels()) addComingSoon();
+    EasyTrackerHelper::trackView(hasLevels() ? "MapScreen" : "MapScreen-Comingsoon");
+    return true;
+}
+
+void MapPage::addGrid() {
+    const Size win = Director::getInstance().getWinSize();
+    auto callback = [this](EngineObject* sender, int id) { onActionPerformed(sender, id); };
+    for (int row = 0; row < ROWS; ++row) {
+        const float y = TOP_ROW_Y - ROW_SPACING * row;
+        if (Sprite* frame = Sprite::createWithSpriteFrameName(layout_.rowFrame)) {
+            frame->setPosition(win.width / 2, y);
+            addChild(frame);
+        }
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Point position(win.width / 2 + FIRST_COLUMN_OFFSET + COLUMN_SPACING * column, y);
+            if (!hasLevels()) {
+                if (Sprite* fruit = Sprite::createWithSpriteFrameName("TraiDuaNguyen.png")) {
+                    fruit->setPosition(position);
+                    addChild(fruit);
+                }
+                continue;
+            }
+            const int index = LEVELS_PER_PAGE * layout_.page + COLUMNS * row + column;
+            MapItem* item = MapItem::create(index + 1, theUserData.getNumberOfStars(index), callback);
+            if (!item) continue;
+            if (layout_.itemFruit) item->setSpriteFrame(layout_.itemFruit);
+            item->setPosition(position);
+            addChild(item);
+            items_.push_back(item);
+        }
+    }
+}
+
+void MapPage::addArrows() {
+    const Size win = Director::getInstance().getWinSize();
+    const float y = win.height - (l_bDesignForTablets ? 100 : 45);
+    auto callback = [this](EngineObject* sender, int id) { onActionPerformed(sender, id); };
+    if (PopupButton* left = PopupButton::create("MuiTen.png", callback)) {
+        left->setFlipX(true);
+        left->setPosition(50, y);
+        left->setActionID(hasLevels() ? LEFT_ARROW : COMING_SOON_BACK);
+        addChild(left, hasLevels() ? 0 : 25);
+    }
+    if (!hasLevels()) return;
+    if (PopupButton* right = PopupButton::create("MuiTen.png", callback)) {
+        right->setPosition(win.width - 50, y);
+        right->setActionID(RIGHT_ARROW);
+        addChild(right);
+    }
+}
+
+void MapPage::addComingSoon() {
+    const Size win = Director::getInstance().getWinSize();
+    if (RectangleNode* node = shade(win, 170, Point(win.width / 2 - 50, win.height / 2 - 50))) addChild(node, 20);
+    if (Sprite* notice = Sprite::create("comingsoon.png")) {
+        notice->setPosition(win.width / 2, win.height / 2 + 60);
+        addChild(notice, 21);
+    }
+}
+
+void MapPage::onActionPerformed(EngineObject*, int actionId) {
+    if (!hasLevels()) {
+        if (actionId == COMING_SOON_BACK) go(layout_.left);
+        return;
+    }
+    if (actionId == LEFT_ARROW) {
+        go(layout_.left);
+        return;
+    }
+    if (actionId == RIGHT_ARROW) {
+        go(layout_.right);
+        return;
+    }
+    logDebug("Map %02d", actionId);
+    const MapItem* item = findItem(actionId);
+    if (!item) return;
+    if (item->isUnlocked())
+        openLevel(*item);
+    else
+        playEffect("sounds/invalidlevelselect.mp3");
+}
+
+void MapPage::openLevel(const MapItem& item) {
+    if (Scene* level = levelScene(item.getLevel()))
+        Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, level));
+    playEffect("sounds/validlevelselect.mp3");
+    EasyTrackerHelper::trackEvent(layout_.className, "ChooseLevel", getString("Level %d", item.getLevel()),
+                                  item.getStar());
+}
+
+void MapPage::onKeyReleased(KeyCode key, InputEvent*) {
+    if (key == KeyCode::Home) {
+        logDebug("You pressed home button");
+        return;
+    }
+    if (key != KeyCode::Back && key != KeyCode::Backspace) return;
+    if (!hasLevels()) {
+        go(layout_.back);
+        return;
+    }
+    setVisible(false);
+    go(layout_.back);
+    playEffect("sounds/effect2.ogg");
+}
+
+MapItem* MapPage::findItem(int level) const {
+    for (MapItem* item : items_)
+        if (item->getLevel() == level) return item;
+    return nullptr;
+}
+
+void MapPage::go(const Destination& destination) {
+    if (!destination.createScene) return;
+    Scene* next = destination.createScene();
+    if (!next) return;
+    Scene* shown = next;
+    switch (destination.transition) {
+        case Transition::Fade: shown = TransitionFade::create(FADE_SECONDS, next); break;
+        case Transition::FromLeft: shown = TransitionSlideInL::create(SLIDE_SECONDS, next); break;
+        case Transition::FromRight: shown = TransitionSlideInR::create(SLIDE_SECONDS, next); break;
+        case Transition::None: break;
+    }
+    Director::getInstance().replaceScene(shown ? shown : next);
+}

@@ -1,0 +1,11 @@
+#include "shell/MapScene.h"
+
+#include "shell/MainMenuScene.h"
+#include "shell/MapScene1.h"
+
+const MapPage::Layout MapScene::LAYOUT = {
+    "MapScene", 0, "MainMenu.png", "KhungGo.png", nullptr,
+    {&MainMenuScene::createScene, Transition::Fade},
+    {&MapScene1::createScene, Transition::FromRight},
+    {&MainMenuScene::createScene, Transition::Fade},
+};

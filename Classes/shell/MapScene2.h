@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/MapPage.h"
+
+// The map page of levels 41 to 60.
+class MapScene2 : public MapPage {
+public:
+    static const Layout LAYOUT;
+    static Scene* createScene() { return createPageScene<MapScene2>(); }
+};

@@ -1,0 +1,58 @@
+#include "shell/SplashScene.h"
+
+#include "common/RectangleNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "shell/MainMenuScene.h"
+#include "shell/SceneFactory.h"
+
+namespace {
+constexpr float BACKDROP_MARGIN = 150;
+constexpr float FADE_SECONDS = 1.5f;
+}  // namespace
+
+Scene* SplashScene::createScene() { return wrapInScene(create()); }
+
+SplashScene* SplashScene::create() {
+    auto* layer = new SplashScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool SplashScene::init() {
+    if (!Layer::init()) return false;
+    secondsLeft_ = SHOW_SECONDS;
+    const Director& director = Director::getInstance();
+    const Size visible = director.getVisibleSize();
+    const Point origin = director.getVisibleOrigin();
+
+    if (RectangleNode* backdrop = RectangleNode::create(true)) {
+        backdrop->setContentSize(Size(visible.width + BACKDROP_MARGIN, visible.height + BACKDROP_MARGIN));
+        backdrop->setColor(Color3B::WHITE);
+        backdrop->setAnchorPoint(Point(0.5f, 0.5f));
+        backdrop->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+        addChild(backdrop);
+    }
+    if (SkeletonAnimation* logo =
+            SkeletonAnimation::createWithFiles("spines/LoGoTolmarHD.json", "spines/LoGoTolmarHD.atlas")) {
+        logo->setPosition(visible.width / 2, visible.height / 2 - 50);
+        logo->setScale(1.5f);
+        logo->addAnimation(0, "animation", false, 0.5f);
+        addChild(logo);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void SplashScene::update(float dt) {
+    secondsLeft_ -= dt;
+    if (secondsLeft_ >= 0) return;
+    unscheduleUpdate();
+    if (Scene* title = MainMenuScene::createScene())
+        Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, title));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+class Scene;
+
+// The maker's logo on white, for two seconds before the title screen.
+class SplashScene : public Layer {
+public:
+    static constexpr float SHOW_SECONDS = 2.0f;
+
+    static Scene* createScene();
+    static SplashScene* create();
+
+    bool init() override;
+    void update(float dt) override;
+
+    float getSecondsLeft() const { return secondsLeft_; }
+
+private:
+    float secondsLeft_ = SHOW_SECONDS;
+};

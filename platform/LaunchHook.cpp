@@ -1,0 +1,21 @@
+#include "platform/LaunchHook.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "platform/DesktopHost.h"
+#include "shell/AppDelegate.h"
+
+bool launchGame() {
+    static std::unique_ptr<AppDelegate> application;
+    logDebug("main: launchGame");
+    if (application) {
+        logDebug("main: the game is already launched");
+        return true;
+    }
+    application = std::make_unique<AppDelegate>();
+    // The desktop's stand-in for the phone's host application, which is
+    // what the share plug-ins and the host bridge call into.
+    DesktopHost::registerMethods();
+    return application->applicationDidFinishLaunching();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Called once by the host before anything else: makes the game's
+// application object, puts the host's services in place and starts the game.
+// False when start-up failed. A second call starts nothing new.
+bool launchGame();

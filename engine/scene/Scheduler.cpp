@@ -64,7 +64,11 @@ void Scheduler::update(float dt) {
     std::size_t updateCount = updates_.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
         if (updates_[i].removed || updates_[i].paused) continue;
-        updates_[i].target->update(dt);
+        // A node may lose its last owner inside its own update.
+        SceneNode* target = updates_[i].target;
+        target->retain();
+        target->update(dt);
+        target->release();
     }
 
     std::size_t timerCount = timers_.size();
@@ -84,7 +88,10 @@ void Scheduler::update(float dt) {
         if (last) timers_[i].removed = true;
         // The callback may schedule more timers, so copy it out first.
         std::function<void(float)> callback = timers_[i].callback;
+        SceneNode* target = timers_[i].target;
+        target->retain();
         callback(elapsed);
+        target->release();
     }
 
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),

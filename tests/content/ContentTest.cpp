@@ -1,0 +1,138 @@
+// Every content name the game loads exists and reads cleanly with the
+// engine's own readers; the manifest the content tools build from is the list.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/ItemType.h"
+#include "board/Stage.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/SpriteSheetData.h"
+#include "engine/particles/ParticleEmitterConfig.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+struct Entry {
+    std::string name, kind, sheet, use;
+};
+
+std::vector<Entry> readManifest() {
+    std::ifstream in(std::string(PELLORY_SOURCE_DIR) + "/tools/content/manifest.txt");
+    std::vector<Entry> entries;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream row(line);
+        for (std::string f; std::getline(row, f, '\t');) fields.push_back(f);
+        if (fields.size() >= 5) entries.push_back({fields[0], fields[1], fields[2], fields[4]});
+    }
+    return entries;
+}
+
+bool isPng(const std::string& name) {
+    std::vector<std::uint8_t> bytes;
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return FileUtils::getInstance().getData(name, bytes) && bytes.size() > 8 &&
+           std::equal(signature, signature + 8, bytes.begin());
+}
+
+// Animation names after the colon of the "where used" column.
+std::vector<std::string> animationsNamed(const std::string& use) {
+    std::vector<std::string> names;
+    auto colon = use.find(':');
+    if (colon == std::string::npos) return names;
+    std::stringstream list(use.substr(colon + 1));
+    for (std::string n; std::getline(list, n, ',');) {
+        n.erase(0, n.find_first_not_of(' '));
+        n.erase(n.find_last_not_of(' ') + 1);
+        if (!n.empty()) names.push_back(n);
+    }
+    return names;
+}
+
+class ContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        entries = readManifest();
+        ASSERT_GT(entries.size(), 100u) << "manifest not found or empty";
+    }
+    std::vector<Entry> entries;
+};
+
+}  // namespace
+
+TEST_F(ContentTest, EveryNameResolvesAndReads) {
+    LogCapture log;
+    std::map<std::string, std::set<std::string>> framesBySheet;
+    for (const Entry& e : entries) {
+        if (e.kind != "sheet") continue;
+        SpriteSheetData sheet;
+        ASSERT_TRUE(SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(e.name), e.name, sheet))
+            << e.name;
+        EXPECT_TRUE(isPng(sheet.textureFile)) << e.name << " -> " << sheet.textureFile;
+        std::string stem = e.name.substr(0, e.name.rfind('.'));
+        for (const SpriteFrameData& f : sheet.frames) framesBySheet[stem].insert(f.name);
+    }
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name + " (" + e.kind + ")");
+        if (e.kind == "frame" || e.kind == "frame+file") {
+            EXPECT_TRUE(framesBySheet[e.sheet].count(e.name)) << "not a frame of " << e.sheet;
+        }
+        if (e.kind == "file" || e.kind == "frame+file") {
+            EXPECT_TRUE(isPng(e.name));
+        }
+        if (e.kind == "sound" || e.kind == "music" || e.kind == "font" || e.kind == "bitmap-font") {
+            EXPECT_TRUE(FileUtils::getInstance().isFileExist(e.name));
+        }
+        if (e.kind == "particles") {
+            ValueMap settings = FileUtils::getInstance().getValueMapFromFile(e.name);
+            EXPECT_TRUE(ParticleEmitterConfig::fromValueMap(settings, e.name).has_value());
+        }
+    }
+    EXPECT_EQ(log.errorCount(""), 0u) << (log.lines.empty() ? "" : log.lines.front().second);
+}
+
+TEST_F(ContentTest, EverySkeletonHasTheAnimationsItsCallersPlay) {
+    const std::vector<std::string> itemAnimations{"Normal", "Touch", "NhunNhun", "BiCat"};
+    for (const Entry& e : entries) {
+        if (e.kind != "skeleton") continue;
+        SCOPED_TRACE(e.name);
+        RefPtr<SkeletonData> data(SkeletonData::createFromFiles(e.name + ".json", e.name + ".atlas"));
+        ASSERT_TRUE(data);
+        bool isItem = e.name.rfind("spines/item/", 0) == 0;
+        for (const std::string& animation : isItem ? itemAnimations : animationsNamed(e.use))
+            EXPECT_NE(data->findAnimation(animation), nullptr) << animation;
+    }
+}
+
+TEST_F(ContentTest, EveryStageLoadsWithRisingTargetsAndEnoughFruit) {
+    for (int level = 1; level <= 100; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Stage stage;
+        std::string path = "stages/stage" + std::to_string(level) + ".plist";
+        ASSERT_TRUE(Stage::loadStage(stage, path.c_str()));
+        EXPECT_GT(stage.getTarget(), 0);
+        EXPECT_LT(stage.getTarget(), stage.getTarget2());
+        EXPECT_LT(stage.getTarget2(), stage.getTarget3());
+        bool timed = stage.getTime() >= 1;
+        EXPECT_TRUE(timed || stage.getActionCount() > 0);
+        int fruitKinds = 0;
+        for (int id = 0; id < 8; ++id) fruitKinds += stage.hasItem(id);
+        EXPECT_GE(fruitKinds, 3);
+        if (!timed) {
+            EXPECT_FALSE(stage.hasItem(ItemType::HOURGLASS.getID())) << "hourglass on a move level";
+        }
+        for (int cell = 0; cell < 49; ++cell) {
+            EXPECT_GE(stage.frozenStatus[cell], 0);
+            EXPECT_LE(stage.frozenStatus[cell], 3);
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#include "common/CircularShaker.h"
+
+#include <cmath>
+
+namespace {
+constexpr float PI = 3.14159265358979f;
+}
+
+CircularShaker* CircularShaker::create(float minRadius, float maxRadius, float speed) {
+    auto* shaker = new CircularShaker();
+    shaker->construct(minRadius, maxRadius, speed);
+    shaker->autorelease();
+    return shaker;
+}
+
+CircularShaker::CircularShaker() = default;
+
+void CircularShaker::construct(float minRadiusValue, float maxRadiusValue, float speedValue) {
+    minRadius = minRadiusValue;
+    maxRadius = maxRadiusValue;
+    speed = speedValue;
+    play();
+}
+
+Point CircularShaker::pointOnRing() const {
+    float radius = minRadius + (maxRadius - minRadius) * random();
+    return Point(std::cos(angle), std::sin(angle)) * radius;
+}
+
+void CircularShaker::play() {
+    legStart = Point::ZERO;
+    angle = random() * 2 * PI;
+    legDelta = pointOnRing();
+    legDuration = legDelta.length() / speed;
+    legElapsed = 0;
+    stopping = false;
+    finished = false;
+    offset = legStart;
+}
+
+bool CircularShaker::update(float dt) {
+    if (finished) return true;
+    legElapsed += dt;
+    if (legElapsed < legDuration) {
+        offset = legStart + legDelta * (legElapsed / legDuration);
+        return false;
+    }
+    if (stopping) {
+        finished = true;
+        offset = Point::ZERO;
+        return true;
+    }
+    legStart += legDelta;
+    // Back across the ring, within a quarter turn of straight back.
+    angle = angle + PI + (2 * random() - 1) * PI / 2;
+    legDelta = pointOnRing() - legStart;
+    legDuration = legDelta.length() / speed;
+    legElapsed = 0;
+    offset = legStart;
+    return false;
+}
+
+void CircularShaker::stop(bool immediately) {
+    if (stopping) return;
+    stopping = true;
+    if (immediately || offset == Point::ZERO) {
+        finished = true;
+        return;
+    }
+    legDelta = legStart + legDelta - offset;
+    legStart = offset;
+    legDuration = legDelta.length() / speed;
+    legElapsed = 0;
+}
+
+bool CircularShaker::isFinished() const { return finished; }
+
+Point CircularShaker::getDeltaPosition() const { return offset; }
+
+Shaker* CircularShaker::clone() const { return create(minRadius, maxRadius, speed); }

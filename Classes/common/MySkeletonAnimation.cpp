@@ -1,0 +1,49 @@
+#include "common/MySkeletonAnimation.h"
+
+#include <string>
+
+#include "engine/skeleton/SkeletonReader.h"
+
+MySkeletonAnimation* MySkeletonAnimation::createWithData(SkeletonData* data) {
+    auto* node = new MySkeletonAnimation();
+    node->initWithData(data);
+    node->autorelease();
+    return node;
+}
+
+MySkeletonAnimation* MySkeletonAnimation::createWithFile(const char* skeletonFile, Atlas* atlas, float scale) {
+    return createWithData(atlas && skeletonFile ? SkeletonReader().readFile(skeletonFile, atlas, scale) : nullptr);
+}
+
+MySkeletonAnimation* MySkeletonAnimation::createWithFile(const char* skeletonFile, const char* atlasFile,
+                                                         float scale) {
+    bool named = skeletonFile && atlasFile;
+    return createWithData(named ? SkeletonData::createFromFiles(skeletonFile, atlasFile, scale) : nullptr);
+}
+
+void MySkeletonAnimation::update(float dt) {
+    SkeletonAnimation::update(dt);
+    // Last: the parent may hold the only reference.
+    if (!hasAnimation()) removeFromParentAndCleanup(true);
+}
+
+void MySkeletonAnimation::resetAnimation(int trackIndex) {
+    if (TrackEntry* entry = getCurrent(trackIndex)) entry->setTrackTime(0);
+}
+
+bool MySkeletonAnimation::syncAnimation(MySkeletonAnimation* other, int trackIndex) {
+    return syncTrack(this, other, trackIndex);
+}
+
+bool MySkeletonAnimation::syncTrack(SkeletonAnimation* node, const SkeletonAnimation* other, int trackIndex) {
+    const TrackEntry* source = other ? other->getCurrent(trackIndex) : nullptr;
+    if (!source) return false;
+    // Copied first: setting the track may drop the source when both are one node.
+    std::string name = source->getAnimationName();
+    bool loop = source->getLoop();
+    float time = source->getTrackTime();
+    TrackEntry* entry = node->setAnimation(trackIndex, name, loop);
+    if (!entry) return false;
+    entry->setTrackTime(time);
+    return true;
+}

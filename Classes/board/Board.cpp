@@ -1,0 +1,1148 @@
+#include "board/Board.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "board/Bomb.h"
+#include "board/Direction.h"
+#include "board/Fruit.h"
+#include "board/Hint.h"
+#include "board/Hourglass.h"
+#include "board/IBoardEventListener.h"
+#include "board/ItemType.h"
+#include "board/Knife.h"
+#include "board/Linker.h"
+#include "board/Shuffle.h"
+#include "board/Stage.h"
+#include "common/Action.h"
+#include "common/DisorderedDecisionTable.h"
+#include "common/GameAssert.h"
+#include "common/MySkeletonAnimation.h"
+#include "common/RingNode.h"
+#include "engine/action/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressTimer.h"
+#include "levelplay/MainGameScene.h"
+#include "levelplay/UserData.h"
+#include "services/EasyTrackerHelper.h"
+#include "shell/ResourceManager.h"
+
+Board* g_pBoard = nullptr;
+
+namespace {
+// Stands in for a missing play screen listener: every operation does nothing.
+IBoardEventListener theNullBoardEventListener;
+
+constexpr float HALF_CELL = Board::CELL_SIZE / 2;
+// New items start this far above their cell.
+constexpr float DROP_HEIGHT = 200;
+constexpr float FILL_FALL_TIME = 0.5f;
+constexpr float REFILL_FALL_TIME = 0.3f;
+constexpr float CLOSE_GAP_TIME = 0.25f;
+// Touches on the grown board count; hand moves skip the band along cell borders.
+constexpr float TOUCH_MARGIN = 20;
+constexpr int BORDER_BAND = 5;
+constexpr int BORDER_BAND_WIDTH = 10;
+// A draw that keeps meeting cells where it may not go gives up after this.
+constexpr int MAX_DRAWS = 1000;
+constexpr int LAST_FRUIT_ID = 9;
+constexpr int PRAISE_Z_ORDER = 4;
+constexpr int PRAISE_TAG = 2;
+constexpr int ITEM_TAG = 0;
+constexpr int EFFECT_Z_ORDER = 10;
+constexpr int KNIFE_Z_ORDER = 1;
+constexpr float KNIFE_START_DISTANCE = 10;
+// East the knife cuts a cell it is 15 points into, the other ways 35.
+constexpr float KNIFE_EAST_LEAD = 20;
+constexpr float KNIFE_CUT_DEPTH = 35;
+constexpr int BLAST_SCORE = 9;
+constexpr int BLAST_CLEARS = 7;
+constexpr int EXPLOSION_Z_ORDER = 3;
+constexpr int FIRE_Z_ORDER = 2;
+constexpr float FIRST_RING_DELAY = 0.05f;
+constexpr float RING_DELAY = 0.1f;
+constexpr float BURN_TIME = 1.5f;
+constexpr float FIRED_ITEM_DELAY = 1;
+constexpr float CUT_BOMB_REMOVAL_DELAY = 0.1f;
+constexpr float FIRE_RING_SPEED = 500;
+constexpr float FIRE_RING_LONGEST = 0.5f;
+constexpr float SHUFFLE_SPEED = 500;
+constexpr float SHUFFLE_SHORTEST = 0.3f;
+constexpr float SHUFFLE_LONGEST = 0.5f;
+constexpr float SHUFFLE_SETTLE = 0.5f;
+constexpr int CONFLICT_Z_ORDER = 10;
+constexpr float CONFLICT_WAIT = 1;
+constexpr float CONFLICT_FLIGHT = 1.2f;
+constexpr float CONFLICT_FLIGHT_EASE = 1.1f;
+constexpr float CONFLICT_AFTER = 0.8f;
+constexpr float SMOKE_SPEED = 500;
+const Color3B MAGENTA(255, 0, 255);
+constexpr std::uint8_t FIRE_RING_OPACITY = 64;
+
+const char* const CONNECT_SOUND = "sounds/connectItems.mp3";
+const char* const BOMB_SOUND = "sounds/Bomb.mp3";
+
+const char* praiseFrame(int n) {
+    if (n < 6) return nullptr;
+    if (n <= 9) return "Nice.png";
+    if (n <= 13) return "Good.png";
+    if (n <= 17) return "Great.png";
+    return "Excellent.png";
+}
+
+// The tip of the play screen's time bar, in world space.
+Point timeBarTip(ProgressTimer* bar) {
+    Point tip = MainGameScene::getStubPosition(bar);
+    return bar->getParent() ? bar->getParent()->convertToWorldSpace(tip) : tip;
+}
+
+void fireLater(SceneNode* node) { static_cast<Item*>(node)->onFired(); }
+}  // namespace
+
+void Board::playSound(const char* file) {
+    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
+}
+
+// Construction -----------------------------------------------------------
+
+Board::Board(const Stage& stage)
+    : drawTable(std::make_unique<DisorderedDecisionTable>()),
+      listener(&theNullBoardEventListener),
+      knifeDirectionGetter(&Direction::getDirection4) {
+    SceneNode::init();
+    drawTable->construct(ItemType::COUNT);
+    for (int id = 0; id < ItemType::COUNT; ++id) {
+        int weight = stage.getWeightOfItem(id);
+        if (weight != 0) drawTable->addChoice(id, static_cast<float>(weight));
+    }
+}
+
+Board::~Board() {
+    // Falling items and effects call back into the board; stop them first.
+    cleanup();
+}
+
+void Board::construct(int columnCount, int rowCount, IBoardEventListener* boardListener,
+                      const ItemType*** initialKinds) {
+    auto* touch = EventListenerTouchOneByOne::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](Touch* t, InputEvent* e) { return onTouchBegan(t, e); };
+    touch->onTouchMoved = [this](Touch* t, InputEvent* e) { onTouchMoved(t, e); };
+    touch->onTouchEnded = [this](Touch* t, InputEvent* e) { onTouchEnded(t, e); };
+    touch->onTouchCancelled = [this](Touch* t, InputEvent* e) { onTouchCancelled(t, e); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+
+    rows = rowCount;
+    columns = columnCount;
+    setContentSize(Size(CELL_SIZE * columns, CELL_SIZE * rows));
+    itemCells.assign(rows * columns, nullptr);
+    itemRows.resize(rows);
+    cellCentres.resize(rows * columns);
+    for (int row = 0; row < rows; ++row) {
+        itemRows[row] = &itemCells[row * columns];
+        for (int column = 0; column < columns; ++column)
+            cellCentres[row * columns + column] = Point(HALF_CELL + CELL_SIZE * column, HALF_CELL + CELL_SIZE * row);
+    }
+    gapsPerColumn.assign(columns, 0);
+
+    fillFullFruit(initialKinds);
+
+    touchEnabled = true;
+    conflictRunning = false;
+    listener = boardListener ? boardListener : &theNullBoardEventListener;
+    setIdleHandlers();
+    knifeInHand = nullptr;
+    minLinkLength = DEFAULT_MIN_LINK_LENGTH;
+
+    linker = std::make_unique<Linker>();
+    hinter = std::make_unique<Hint>(itemRows.data(), columns, rows);
+    shuffler = std::make_unique<Shuffle>(itemRows.data(), columns, rows);
+}
+
+void Board::updateFrozenStatusConfig(const Stage& stage) {
+    // The stage numbers its cells seven to a row, whatever the board's width.
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            int index = row * 7 + column;
+            if (Item* item = cell(row, column); item && index < Stage::CELL_COUNT)
+                item->setFrozen(stage.frozenStatus[index]);
+        }
+    }
+}
+
+// Start, pause and stop -----------------------------------------------------
+
+void Board::play() {
+    Director::getInstance().getEventDispatcher().resumeEventListenersForTarget(this);
+    setTouchEnable(true);
+    hinter->play();
+}
+
+void Board::setPaused(bool paused) {
+    for (Item* item : itemCells)
+        if (item) item->setPaused(paused);
+    setInteractEnabled(!paused);
+}
+
+void Board::setInteractEnabled(bool enabled) {
+    EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
+    if (enabled) {
+        dispatcher.resumeEventListenersForTarget(this);
+        hinter->play();
+    } else {
+        dispatcher.pauseEventListenersForTarget(this);
+        hinter->stop();
+    }
+}
+
+void Board::onEndGame() {
+    cancelTouchEvent();
+    for (Item* item : linker->getItemStack()) item->onReleased();
+    linker->clear();
+    hinter->stop();
+    for (Item* item : itemCells)
+        if (item) item->onStop();
+}
+
+void Board::reset(const ItemType*** initialKinds) {
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) removeItem(row, column);
+    // Items out of the grid too: hidden cut items, a knife in the hand.
+    std::vector<SceneNode*> leftovers;
+    for (SceneNode* child : getChildren())
+        if (child->getTag() == ITEM_TAG) leftovers.push_back(child);
+    for (SceneNode* child : leftovers) child->removeFromParentAndCleanup(true);
+    fillFullFruit(initialKinds);
+    minLinkLength = DEFAULT_MIN_LINK_LENGTH;
+    linker->stopCutItemAction();
+    linker->clear();
+    linker->resetCounter();
+    hinter->reset();
+    forcedKinds.clear();
+    cutItems.clear();
+    touchEnabled = true;
+    knifeInHand = nullptr;
+}
+
+void Board::update(float dt) {
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (Item* item = cell(row, column)) item->update(dt);
+    hinter->update(dt);
+}
+
+// Items ------------------------------------------------------------------
+
+Item* Board::getItem(int row, int column) const {
+    return isInside(row, column) ? itemRows[row][column] : nullptr;
+}
+
+int Board::GetNumberOfSpaceOnBoard() const {
+    return static_cast<int>(std::count(itemCells.begin(), itemCells.end(), nullptr));
+}
+
+Item* Board::createItem(int row, int column, const ItemType* kind) {
+    Item* item = nullptr;
+    if (kind->isHourglass()) {
+        Hourglass* hourglass = Hourglass::getHourglass(30, 5);
+        hourglass->setEventListener(static_cast<IHourglassEventListener*>(this));
+        item = hourglass;
+    } else if (kind->isBomb()) {
+        Bomb* bomb = Bomb::getBomb();
+        bomb->setEventListener(static_cast<IBombEventListener*>(this));
+        item = bomb;
+    } else if (kind->isKnife()) {
+        Knife* knife = Knife::getKnife();
+        knife->setEventListener(static_cast<IKnifeEventListener*>(this));
+        item = knife;
+    } else {
+        item = Fruit::getFruit(*kind);
+    }
+    item->setCell(row, column);
+    item->setPosition(getCellCentre(row, column));
+    item->setTag(ITEM_TAG);
+    return item;
+}
+
+void Board::addItem(int row, int column, const ItemType* kind) {
+    Item* item = createItem(row, column, kind);
+    item->setAvailable(true);
+    addChild(item);
+    cell(row, column) = item;
+    dropItem(item, FILL_FALL_TIME, true);
+}
+
+void Board::createAndDropItem(int row, int column, bool isLast) {
+    Item* item = createItem(row, column, drawPlaceableKind(row, column));
+    addChild(item);
+    // The mark: this board reports the item's landing.
+    if (isLast) item->setUserData(this);
+    cell(row, column) = item;
+    dropItem(item, REFILL_FALL_TIME, false);
+}
+
+void Board::dropItem(Item* item, float duration, bool bounce) {
+    const Point& centre = getCellCentre(item->getRow(), item->getColumn());
+    item->setPosition(centre + Point(0, DROP_HEIGHT));
+    ActionInterval* fall = MoveTo::create(duration, centre);
+    if (bounce) fall = EaseBounceOut::create(fall);
+    item->runAction(Sequence::create(fall, CallFuncN::create([this](SceneNode* node) {
+        onItemFinishFalling(static_cast<Item*>(node));
+    })));
+}
+
+void Board::onItemFinishFalling(Item* item) {
+    item->setAvailable(true);
+    if (item->getUserData() != this) return;
+    item->setUserData(nullptr);
+    listener->onItemsDidFall();
+    checkConflict();
+}
+
+void Board::detachItem(Item* item) {
+    item->retain();
+    item->autorelease();
+    int row = item->getRow();
+    int column = item->getColumn();
+    // Only its own cell: a cut item's cell may hold another item by now.
+    if (isInside(row, column) && cell(row, column) == item) cell(row, column) = nullptr;
+    item->removeFromParentAndCleanup(true);
+}
+
+void Board::removeItem(int row, int column) {
+    if (Item* item = getItem(row, column)) detachItem(item);
+}
+
+void Board::removeItem(Item* item) {
+    if (item) detachItem(item);
+}
+
+void Board::quickRemoveItem(Item* item) {
+    if (item) detachItem(item);
+}
+
+void Board::setItem(int row, int column, const ItemType* kind) {
+    if (!isInside(row, column) || !kind) return;
+    removeItem(row, column);
+    Item* item = createItem(row, column, kind);
+    item->setAvailable(true);
+    addChild(item);
+    cell(row, column) = item;
+    checkConflict();
+}
+
+void Board::pushItem(const ItemType* kind) {
+    if (kind) forcedKinds.push_back(kind);
+}
+
+const ItemType* Board::getNextItem() {
+    if (!forcedKinds.empty()) {
+        const ItemType* kind = forcedKinds.front();
+        forcedKinds.pop_front();
+        return kind;
+    }
+    int id = drawTable->select();
+    // A stage that weighs no kind still gets a playable board.
+    return id < 0 ? &ItemType::BANANA : ItemType::getItemType(id);
+}
+
+const ItemType* Board::drawPlaceableKind(int row, int column) {
+    const ItemType* kind = getNextItem();
+    for (int tries = 1; tries < MAX_DRAWS && !isPossibleToDropItem(kind, row, column); ++tries) kind = getNextItem();
+    return kind;
+}
+
+bool Board::isPossibleToDropItem(const ItemType* kind, int row, int column) const {
+    // Cells fill from the bottom up: the cell above is not looked at.
+    const Item* neighbours[] = {getItem(row, column - 1), getItem(row, column + 1), getItem(row - 1, column)};
+    for (const Item* neighbour : neighbours) {
+        if (!neighbour) continue;
+        const ItemType* other = neighbour->getItemType();
+        if (kind->isPeach() && (other->isCrabApple() || other->isHourglass())) return false;
+        if ((kind->isCrabApple() || kind->isHourglass()) && other->isPeach()) return false;
+    }
+    return true;
+}
+
+void Board::fillFullFruit(const ItemType*** initialKinds) {
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const ItemType* kind = initialKinds ? initialKinds[row][column] : nullptr;
+            addItem(row, column, kind ? kind : drawPlaceableKind(row, column));
+        }
+    }
+    if (Item* first = getItem(0, 0)) first->setUserData(this);
+}
+
+void Board::onFruitBeCut(int /*row*/, int /*column*/, int count, int peaches) {
+    for (int column = 0; column < columns; ++column) {
+        int gaps = 0;
+        for (int row = 0; row < rows; ++row) {
+            Item* item = cell(row, column);
+            if (!item) {
+                ++gaps;
+                continue;
+            }
+            if (gaps == 0) continue;
+            cell(row - gaps, column) = item;
+            cell(row, column) = nullptr;
+            item->setCell(row - gaps, column);
+            // A move by, so that it adds up with a fall still running.
+            item->runAction(MoveBy::create(CLOSE_GAP_TIME, Point(0, -CELL_SIZE * gaps)));
+        }
+        gapsPerColumn[column] = gaps;
+    }
+    int dropped = 0;
+    for (int column = 0; column < columns; ++column)
+        for (int row = rows - gapsPerColumn[column]; row < rows; ++row)
+            createAndDropItem(row, column, ++dropped == count);
+    touchEnabled = true;
+    showPraise(count, peaches);
+}
+
+void Board::showPraise(int count, int peaches) {
+    const char* frame = praiseFrame(peaches > 0 ? count * peaches : count);
+    if (!frame) return;
+    Sprite* praise = Sprite::createWithSpriteFrameName(frame);
+    if (!praise) return;
+    addChild(praise, PRAISE_Z_ORDER, PRAISE_TAG);
+    praise->setPosition(getPosition());
+    praise->setScale(0.25f);
+    praise->setOpacity(0);
+    auto* fade = Sequence::create({FadeIn::create(0.5f), DelayTime::create(0), FadeOut::create(0.5f)});
+    praise->runAction(Sequence::create(Spawn::create(ScaleTo::create(1, 2), fade), RemoveSelf::create()));
+}
+
+void Board::collapseItem(Item* item) {
+    if (!item) return;
+    RefPtr<Item> keep(item);
+    int row = item->getRow();
+    int column = item->getColumn();
+    linker->pushItem(item);
+    removeItem(item);
+    onFruitBeCut(row, column, 0, 0);
+    linker->clear();
+    linker->resetCounter();
+}
+
+const ItemType* Board::drawFruit(int excludedId1, int excludedId2) {
+    auto allowed = [&](int id) { return id >= 0 && id <= LAST_FRUIT_ID && id != excludedId1 && id != excludedId2; };
+    for (int tries = 0; tries < MAX_DRAWS; ++tries) {
+        int id = drawTable->select();
+        if (allowed(id)) return ItemType::getItemType(id);
+    }
+    // The table cannot give such a kind: the first fruit allowed stands in.
+    int id = 0;
+    while (!allowed(id)) ++id;
+    return ItemType::getItemType(id);
+}
+
+const ItemType* Board::getRandomFruit() { return drawFruit(-1, -1); }
+
+const ItemType* Board::getRandomFruit(int excludedId) { return drawFruit(excludedId, -1); }
+
+const ItemType* Board::getRandomFruit(int excludedId1, int excludedId2) { return drawFruit(excludedId1, excludedId2); }
+
+void Board::setItemEnabled(int kindId, bool enabled) { drawTable->setChoiceEnabled(kindId, enabled); }
+
+void Board::setMinLinkLength(int length) {
+    GAME_ASSERT(length > 2, "E789878980", GAME_SOURCE("Board"));
+    minLinkLength = length;
+}
+
+void Board::setKnifeDirectionGetter(KnifeDirectionGetter getter) {
+    knifeDirectionGetter = getter ? getter : &Direction::getDirection4;
+}
+
+// Geometry ---------------------------------------------------------------
+
+bool Board::getCellPosition(Touch* touch, int& row, int& column, bool anywhere) const {
+    Point p = convertToNodeSpace(touch->getLocation());
+    if (!anywhere && (static_cast<int>(p.x + BORDER_BAND) % static_cast<int>(CELL_SIZE) < BORDER_BAND_WIDTH ||
+                      static_cast<int>(p.y + BORDER_BAND) % static_cast<int>(CELL_SIZE) < BORDER_BAND_WIDTH))
+        return false;
+    const Size& size = getContentSize();
+    if (p.x < -TOUCH_MARGIN || p.y < -TOUCH_MARGIN || p.x >= size.width + TOUCH_MARGIN ||
+        p.y >= size.height + TOUCH_MARGIN)
+        return false;
+    row = std::clamp(static_cast<int>(p.y / CELL_SIZE), 0, rows - 1);
+    column = std::clamp(static_cast<int>(p.x / CELL_SIZE), 0, columns - 1);
+    return true;
+}
+
+Point Board::getWorldPosition() const { return getPosition() - getAnchorPointInPoints(); }
+
+Point Board::getWorldPosition(Item* item) const { return getWorldPosition() + item->getPosition(); }
+
+Point Board::getWorldPosition(int row, int column) const {
+    return getWorldPosition() + Point((column + 0.5f) * CELL_SIZE, (row + 0.5f) * CELL_SIZE);
+}
+
+Point Board::getWorldPosition(int index) const { return getWorldPosition(index / columns, index % columns); }
+
+void Board::convertToWorldSpace(Point& point) const { point += getWorldPosition(); }
+
+// Effects ----------------------------------------------------------------
+
+void Board::createSpineEffect(int row, int column, const char* stem, const char* animation, float delay) {
+    std::string skeletonFile = std::string("spines/") + stem + ".json";
+    std::string atlasFile = std::string("spines/") + stem + ".atlas";
+    SkeletonData* data = SkeletonData::createFromFiles(skeletonFile, atlasFile, 1);
+    createSpineEffect(row, column, data, animation, delay);
+}
+
+void Board::createSpineEffect(int row, int column, SkeletonData* data, const char* animation, float delay) {
+    if (!data || !isInside(row, column)) return;
+    MySkeletonAnimation* effect = MySkeletonAnimation::createWithData(data);
+    effect->setAnimation(0, animation, false);
+    effect->setVisible(false);
+    effect->setPosition(getCellCentre(row, column));
+    addChild(effect, EFFECT_Z_ORDER);
+    std::string name = animation;
+    effect->runAction(Sequence::create(DelayTime::create(delay), CallFuncN::create([name](SceneNode* node) {
+        auto* skeleton = static_cast<MySkeletonAnimation*>(node);
+        skeleton->clearTracks();
+        skeleton->setAnimation(0, name, false);
+        skeleton->setVisible(true);
+    })));
+}
+
+// Touch dispatch -----------------------------------------------------------
+
+void Board::setIdleHandlers() {
+    moveHandler = &Board::onIdleTouch;
+    endHandler = &Board::onIdleTouch;
+}
+
+bool Board::onTouchBegan(Touch* touch, InputEvent* event) {
+    if (touch->getID() != 0) return false;
+    hinter->stop();
+    if (!touchEnabled) return false;
+    setIdleHandlers();
+    if (!getCellPosition(touch, touchRow, touchColumn, true)) return false;
+    Item* item = cell(touchRow, touchColumn);
+    if (!item) return true;
+    if (item->isFruit() || item->isPeach()) {
+        if (onHandTouchBegan(item, touch, event)) {
+            moveHandler = &Board::onHandTouchMoved;
+            endHandler = &Board::onHandTouchEnded;
+        }
+    } else if (item->isKnife()) {
+        if (onKnifeTouchBegan(static_cast<Knife*>(item), touch, event)) {
+            moveHandler = &Board::onKnifeTouchMoved;
+            endHandler = &Board::onKnifeTouchEnded;
+        }
+    } else if (item->isBomb()) {
+        if (onBombTouchBegan(static_cast<Bomb*>(item), touch, event)) {
+            moveHandler = &Board::onBombTouchMoved;
+            endHandler = &Board::onBombTouchEnded;
+        }
+    }
+    return true;
+}
+
+void Board::onTouchMoved(Touch* touch, InputEvent* event) {
+    if (touch->getID() == 0) (this->*moveHandler)(touch, event);
+}
+
+void Board::onTouchEnded(Touch* touch, InputEvent* event) {
+    if (touch->getID() != 0) return;
+    (this->*endHandler)(touch, event);
+    hinter->play();
+}
+
+void Board::onTouchCancelled(Touch* touch, InputEvent* event) { onTouchEnded(touch, event); }
+
+// Hand links ---------------------------------------------------------------
+
+bool Board::onHandTouchBegan(Item* item, Touch* /*touch*/, InputEvent* /*event*/) {
+    if (!linker->isPossiblePushItem(item)) return false;
+    item->onPressed(nullptr);
+    linker->pushItem(item);
+    return true;
+}
+
+void Board::onHandTouchMoved(Touch* touch, InputEvent* /*event*/) {
+    if (!touchEnabled) return;
+    int row = 0;
+    int column = 0;
+    if (!getCellPosition(touch, row, column, false)) return;
+    Item* item = cell(row, column);
+    if (linker->getLinkerSize() == 0) {
+        if (!item) return;
+        linker->pushItem(item);
+        item->onPressed(nullptr);
+        return;
+    }
+    if (!item) return;
+    Item* last = linker->getLastItem();
+    bool touching = std::abs(item->getRow() - last->getRow()) <= 1 && std::abs(item->getColumn() - last->getColumn()) <= 1;
+    if (!isInTouchStack(item) && linker->isPossiblePushItem(item) && touching) {
+        item->onPressed(nullptr);
+        linker->pushItem(item);
+    } else if (linker->getLinkerSize() >= 2 && item == linker->getItemAtIndex(linker->getLinkerSize() - 2)) {
+        last->onReleased();
+        linker->popItem();
+    }
+}
+
+void Board::onHandTouchEnded(Touch* /*touch*/, InputEvent* /*event*/) {
+    if (!touchEnabled) return;
+    if (linker->getLinkerSize() < minLinkLength) {
+        for (Item* item : linker->getItemStack()) item->onReleased();
+        linker->resetCounter();
+        listener->onItemsReleased();
+    } else {
+        listener->onItemsWillCutted();
+        touchEnabled = false;
+        linker->playCutItemAction();
+    }
+    linker->clear();
+}
+
+bool Board::isInTouchStack(Item* item) const {
+    for (int i = 0; i < linker->getLinkerSize(); ++i)
+        if (linker->getItemAtIndex(i) == item) return true;
+    return false;
+}
+
+void Board::onItemIsCutByHand(Item* item) {
+    playSound("sounds/effect2.ogg");
+    if (!item->onBeCuttedByHand()) {
+        // A poisoned fruit is cured instead, and stays.
+        item->onReleased();
+        item->setAvailable(true);
+        return;
+    }
+    int row = item->getRow();
+    int column = item->getColumn();
+    createSpineEffect(row, column, item->getSkeletonData(), "BiCat", 0);
+    Item* neighbours[] = {getItem(row - 1, column), getItem(row, column - 1), getItem(row + 1, column),
+                          getItem(row, column + 1)};
+    for (Item* neighbour : neighbours)
+        if (neighbour) neighbour->frozenBreak();
+    removeItem(item);
+    int items = linker->getNumberOfItem();
+    int peaches = linker->getNumberOfPeach();
+    if (l_pScene) l_pScene->addScore(getWorldPosition(row, column), items + peaches - 2, peaches + 1);
+}
+
+void Board::onItemIsCutByKnife(Item* /*item*/) {}
+
+// Knife ------------------------------------------------------------------
+
+bool Board::onKnifeTouchBegan(Knife* knife, Touch* touch, InputEvent* /*event*/) {
+    lastKnifeTouch = touch->getLocation();
+    knifeInHand = knife;
+    knifeDirection = nullptr;
+    reorderChild(knife, KNIFE_Z_ORDER);
+    knife->setPosition(getCellCentre(knife->getRow(), knife->getColumn()));
+    knife->onPressed(nullptr);
+    cutItems.emplace_back(knife);
+    cell(knife->getRow(), knife->getColumn()) = nullptr;
+    return true;
+}
+
+void Board::onKnifeTouchMoved(Touch* touch, InputEvent* /*event*/) {
+    if (!touchEnabled || !knifeInHand) return;
+    Point location = touch->getLocation();
+    Point movement = location - lastKnifeTouch;
+    if (!knifeDirection) {
+        // Short first movements add up until they show a way.
+        if (movement.length() < KNIFE_START_DISTANCE) return;
+        chooseKnifeLine(movement);
+        if (!knifeDirection) return;
+    }
+    lastKnifeTouch = location;
+    if (knifeDirection->isHorizontal()) {
+        moveKnifeAlongRow(movement.x);
+    } else {
+        moveKnifeAlongColumn(movement.y);
+    }
+}
+
+void Board::chooseKnifeLine(const Point& movement) {
+    knifeDirection = knifeDirectionGetter(movement);
+    if (!knifeDirection) return;
+    bool horizontal = knifeDirection->isHorizontal();
+    int row = knifeInHand->getRow();
+    int column = knifeInHand->getColumn();
+    int index = horizontal ? column : row;
+    int count = horizontal ? columns : rows;
+    auto blocks = [&](int i) {
+        Item* item = horizontal ? cell(row, i) : cell(i, column);
+        return item && !item->canBeCutted();
+    };
+    int low = 0;
+    for (int i = index - 1; i >= 0; --i) {
+        if (blocks(i)) {
+            low = i + 1;
+            break;
+        }
+    }
+    int high = count - 1;
+    for (int i = index + 1; i < count; ++i) {
+        if (blocks(i)) {
+            high = i - 1;
+            break;
+        }
+    }
+    knifeLineIndex = index;
+    knifeMinimum = low * CELL_SIZE;
+    knifeMaximum = high * CELL_SIZE + CELL_SIZE;
+    knifeSoundArmed = true;
+}
+
+void Board::warnKnifeBlocked(bool pushingAnItem) {
+    if (!pushingAnItem || !knifeSoundArmed) return;
+    playSound("sounds/CannotCut.mp3");
+    knifeSoundArmed = false;
+}
+
+void Board::moveKnifeAlongRow(float dx) {
+    if (dx == 0) return;
+    const Direction* direction = dx < 0 ? &Direction::WEST : &Direction::EAST;
+    if (direction != knifeDirection) {
+        knifeDirection = direction;
+        knifeInHand->setDirection(direction);
+        knifeSoundArmed = true;
+    }
+    int row = knifeInHand->getRow();
+    float x = knifeInHand->getPositionX() + dx;
+    if (x <= knifeMinimum) {
+        warnKnifeBlocked(x < knifeMinimum && x > 0);
+        knifeInHand->setPositionX(knifeMinimum);
+        cutHorizontalItems(row, knifeLineIndex, -1);
+    } else if (x >= knifeMaximum) {
+        warnKnifeBlocked(x > knifeMaximum && x < getContentSize().width);
+        knifeInHand->setPositionX(knifeMaximum);
+        cutHorizontalItems(row, knifeLineIndex, columns);
+    } else {
+        knifeInHand->setPositionX(x);
+        int column = static_cast<int>(x / CELL_SIZE);
+        if (column == knifeLineIndex) return;
+        cutHorizontalItems(row, knifeLineIndex, column);
+        Item* item = cell(row, column);
+        if (!item) return;
+        float depth = column < knifeLineIndex ? CELL_SIZE * column + CELL_SIZE - x
+                                              : x - CELL_SIZE * column + KNIFE_EAST_LEAD;
+        if (depth < KNIFE_CUT_DEPTH) return;
+        cutItem(item, knifeDirection);
+        knifeLineIndex = column;
+    }
+}
+
+void Board::moveKnifeAlongColumn(float dy) {
+    if (dy == 0) return;
+    const Direction* direction = dy > 0 ? &Direction::NORTH : &Direction::SOUTH;
+    if (direction != knifeDirection) {
+        knifeDirection = direction;
+        knifeInHand->setDirection(direction);
+        knifeSoundArmed = true;
+    }
+    int column = knifeInHand->getColumn();
+    float y = knifeInHand->getPositionY() + dy;
+    if (y <= knifeMinimum) {
+        warnKnifeBlocked(y < knifeMinimum && y > 0);
+        knifeInHand->setPositionY(knifeMinimum);
+        cutVerticalItems(knifeLineIndex, -1, column);
+    } else if (y >= knifeMaximum) {
+        warnKnifeBlocked(y > knifeMaximum && y < getContentSize().height);
+        knifeInHand->setPositionY(knifeMaximum);
+        cutVerticalItems(knifeLineIndex, rows, column);
+    } else {
+        knifeInHand->setPositionY(y);
+        int row = static_cast<int>(y / CELL_SIZE);
+        if (row == knifeLineIndex) return;
+        cutVerticalItems(knifeLineIndex, row, column);
+        Item* item = cell(row, column);
+        if (!item) return;
+        float depth = row < knifeLineIndex ? CELL_SIZE * row + CELL_SIZE - y : y - CELL_SIZE * row;
+        if (depth < KNIFE_CUT_DEPTH) return;
+        cutItem(item, knifeDirection);
+        knifeLineIndex = row;
+    }
+}
+
+void Board::cutHorizontalItems(int row, int from, int to) {
+    int step = to > from ? 1 : -1;
+    for (int column = from + step; column != to && isInside(row, column); column += step) {
+        Item* item = cell(row, column);
+        if (!item) continue;
+        if (!item->canBeCutted()) return;
+        bool bomb = item->isBomb();
+        cutItem(item, knifeDirection);
+        if (bomb) return;
+    }
+}
+
+void Board::cutVerticalItems(int from, int to, int column) {
+    int step = to > from ? 1 : -1;
+    for (int row = from + step; row != to && isInside(row, column); row += step) {
+        Item* item = cell(row, column);
+        if (!item) continue;
+        if (!item->canBeCutted()) return;
+        bool bomb = item->isBomb();
+        cutItem(item, knifeDirection);
+        if (bomb) return;
+    }
+}
+
+void Board::cutItem(Item* item, const Direction* /*direction*/) {
+    if (item->isBomb()) {
+        if (knifeInHand) quickRemoveItem(knifeInHand);
+        onBombCutted(static_cast<Bomb*>(item));
+        return;
+    }
+    int row = item->getRow();
+    int column = item->getColumn();
+    item->setVisible(false);
+    createSpineEffect(row, column, item->getSkeletonData(), "BiCat", 0);
+    playSound(CONNECT_SOUND);
+    cutItems.emplace_back(item);
+    cell(row, column) = nullptr;
+    if (auto* fruit = dynamic_cast<Fruit*>(item)) listener->onFruitCutted(fruit);
+}
+
+void Board::onKnifeTouchEnded(Touch* touch, InputEvent* /*event*/) {
+    if (!knifeInHand) return;
+    RefPtr<Knife> knife(knifeInHand);
+    int row = knife->getRow();
+    int column = knife->getColumn();
+    int count = static_cast<int>(cutItems.size());
+    // A knife that hit a bomb has left the board: used up, whatever it cut.
+    bool used = count >= 2 || !knife->getParent() || cell(row, column);
+    if (!used) {
+        knife->onReleased();
+        knife->setPosition(getCellCentre(row, column));
+        cell(row, column) = knife.get();
+        listener->onKnifeReleased();
+    } else {
+        for (RefPtr<Item>& item : cutItems) removeItem(item.get());
+        listener->onKnifeDidCut();
+        int touchedRow = touchRow;
+        int touchedColumn = touchColumn;
+        getCellPosition(touch, touchedRow, touchedColumn, true);
+        onFruitBeCut(touchedRow, touchedColumn, 0, 0);
+        if (l_pScene) l_pScene->onFinishMoved();
+        EasyTrackerHelper::trackEvent("GamePlay", "UseItem", "Knife", count);
+    }
+    cutItems.clear();
+    knifeInHand = nullptr;
+}
+
+// Bomb -------------------------------------------------------------------
+
+bool Board::onBombTouchBegan(Bomb* bomb, Touch* /*touch*/, InputEvent* /*event*/) {
+    bomb->onPressed(nullptr);
+    return true;
+}
+
+void Board::onBombTouchMoved(Touch* touch, InputEvent* /*event*/) {
+    int row = 0;
+    int column = 0;
+    if (getCellPosition(touch, row, column, true) && row == touchRow && column == touchColumn) return;
+    if (Item* item = cell(touchRow, touchColumn)) item->onReleased();
+    listener->onBombReleased();
+}
+
+void Board::onBombTouchEnded(Touch* /*touch*/, InputEvent* /*event*/) {
+    Item* item = cell(touchRow, touchColumn);
+    if (!item) return;
+    item->onReleased();
+    listener->onBombReleased();
+}
+
+void Board::onBombFinishCountDown(Bomb* bomb) {
+    // The finger's later moves and lift belong to a bomb that is gone.
+    if (isHandling(&Board::onBombTouchMoved)) setIdleHandlers();
+    listener->onBombWillExplode();
+    onBombFired(bomb);
+    if (l_pScene) l_pScene->onFinishMoved();
+}
+
+void Board::onBombFired(Bomb* bomb) {
+    int row = bomb->getRow();
+    int column = bomb->getColumn();
+    removeItem(bomb);
+    // Other bombs in the lines go off first, each with its own refill.
+    for (int r = 0; r < rows; ++r)
+        if (Item* item = cell(r, column); item && r != row && item->isBomb()) onBombFired(static_cast<Bomb*>(item));
+    for (int c = 0; c < columns; ++c)
+        if (Item* item = cell(row, c); item && c != column && item->isBomb()) onBombFired(static_cast<Bomb*>(item));
+    for (int r = 0; r < rows; ++r)
+        if (Item* item = cell(r, column); item && r != row) onItemIsFiredByBomb(item);
+    for (int c = 0; c < columns; ++c)
+        if (Item* item = cell(row, c); item && c != column) onItemIsFiredByBomb(item);
+    onFruitBeCut(row, column, BLAST_CLEARS, 0);
+    createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
+    playSound(BOMB_SOUND);
+}
+
+void Board::onItemIsFiredByBomb(Item* item) {
+    RefPtr<Item> keep(item);
+    int row = item->getRow();
+    int column = item->getColumn();
+    createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
+    removeItem(item);
+    if (!item->isBomb() && l_pScene) l_pScene->addScore(getWorldPosition(row, column), BLAST_SCORE, 1);
+    if (item->isHourglass()) item->onExploded();
+}
+
+void Board::onBombCutted(Bomb* bomb) {
+    RefPtr<Bomb> keep(bomb);
+    int row = bomb->getRow();
+    int column = bomb->getColumn();
+    Point position = bomb->getPosition();
+    addBlast(position, g_pBombExplosionData, "EffectNo", EXPLOSION_Z_ORDER);
+    EasyTrackerHelper::trackEvent("GamePlay", "UseItem", "Bomb", 1);
+    playSound(BOMB_SOUND);
+    runAction(Sequence::create(DelayTime::create(CUT_BOMB_REMOVAL_DELAY),
+                               CallFunc::create([this, keep] { quickRemoveItem(keep.get()); })));
+
+    if (RingNode* ring = RingNode::create(35, 50, 3, true)) {
+        ring->setPosition(position);
+        ring->setColor(MAGENTA);
+        ring->setOpacity(FIRE_RING_OPACITY);
+        addChild(ring);
+        // As far as the cells one step diagonally outside the board's corners.
+        const Point& centre = getCellCentre(row, column);
+        float left = -HALF_CELL;
+        float bottom = -HALF_CELL;
+        float right = CELL_SIZE * columns + HALF_CELL;
+        float top = CELL_SIZE * rows + HALF_CELL;
+        float reach = std::max({centre.distance(Point(left, bottom)), centre.distance(Point(right, bottom)),
+                                centre.distance(Point(left, top)), centre.distance(Point(right, top))});
+        auto* grow = FloatTo::create([ring] { return ring->getRadius(); }, [ring](float r) { ring->setRadius(r); },
+                                     std::min(reach / FIRE_RING_SPEED, FIRE_RING_LONGEST), reach);
+        ring->runAction(Sequence::create(grow, RemoveSelf::create()));
+    }
+
+    int lastRing = std::max({column, columns - 1 - column, row, rows - 1 - row, 1});
+    std::vector<FiniteTimeAction*> burn;
+    for (int ring = 1; ring <= lastRing; ++ring) {
+        burn.push_back(DelayTime::create(ring == 1 ? FIRST_RING_DELAY : RING_DELAY));
+        burn.push_back(CallFunc::create([this, row, column, ring] { onBombExplodeCallback(row, column, ring); }));
+    }
+    burn.push_back(DelayTime::create(BURN_TIME));
+    burn.push_back(CallFunc::create([this] { onBombDidExplosion(); }));
+    runAction(Sequence::create(burn));
+    listener->onBombCutted(bomb);
+}
+
+void Board::onBombExplodeCallback(int row, int column, int ring) {
+    int top = row + ring;
+    int bottom = row - ring;
+    int left = std::max(column - ring, 0);
+    int right = std::min(column + ring, columns - 1);
+    if (top < rows)
+        for (int c = left; c <= right; ++c) fireCell(top, c);
+    for (int r = std::min(top - 1, rows - 1); r >= std::max(bottom + 1, 0); --r) {
+        fireCell(r, column - ring);
+        fireCell(r, column + ring);
+    }
+    if (bottom >= 0)
+        for (int c = left; c <= right; ++c) fireCell(bottom, c);
+}
+
+void Board::fireCell(int row, int column) { fireItem(getItem(row, column)); }
+
+void Board::fireItem(Item* item) {
+    if (!item) return;
+    if (item->isBomb()) {
+        // Its own cross explodes with it, without setting anything alight.
+        int row = item->getRow();
+        int column = item->getColumn();
+        for (int r = 0; r < rows; ++r)
+            addBlast(getCellCentre(r, column), g_pBombExplosionData, "animation", EXPLOSION_Z_ORDER);
+        for (int c = 0; c < columns; ++c)
+            if (c != column) addBlast(getCellCentre(row, c), g_pBombExplosionData, "animation", EXPLOSION_Z_ORDER);
+        quickRemoveItem(item);
+        return;
+    }
+    addBlast(item->getPosition(), g_pBombFireData, "Fire", FIRE_Z_ORDER);
+    item->runAction(Sequence::create(DelayTime::create(FIRED_ITEM_DELAY), CallFuncN::create(&fireLater)));
+}
+
+void Board::addBlast(const Point& position, SkeletonData* data, const char* animation, int zOrder) {
+    if (!data) return;
+    MySkeletonAnimation* blast = MySkeletonAnimation::createWithData(data);
+    blast->setAnimation(0, animation, false);
+    blast->setPosition(position);
+    addChild(blast, zOrder);
+}
+
+void Board::onBombDidExplosion() { listener->onBombDidExplosion(); }
+
+void Board::cancelTouchEvent() {
+    if (knifeInHand) {
+        quickRemoveItem(knifeInHand);
+        knifeInHand = nullptr;
+    }
+    if (isHandling(&Board::onBombTouchMoved))
+        if (Item* item = getItem(touchRow, touchColumn); item && item->isBomb()) item->onReleased();
+    setIdleHandlers();
+}
+
+// Peach, hourglass and crab-apple --------------------------------------------
+
+void Board::checkConflict() {
+    // A knife or a bomb is always a move, also a knife in the hand.
+    bool specialOnBoard = knifeInHand != nullptr;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            Item* item = cell(row, column);
+            if (!item) continue;
+            if (item->isPeach()) {
+                checkConflictWithPeach(static_cast<Fruit*>(item));
+            } else if (item->isKnife() || item->isBomb()) {
+                specialOnBoard = true;
+            }
+        }
+    }
+    if (!specialOnBoard && !shuffler->isExistLink()) shuffle();
+}
+
+bool Board::checkConflictWithPeach(Fruit* peach) {
+    int row = peach->getRow();
+    int column = peach->getColumn();
+    const int sides[][2] = {{row, column - 1}, {row, column + 1}, {row - 1, column}, {row + 1, column}};
+    for (const auto& side : sides)
+        if (isInside(side[0], side[1])) checkPeachConflictItem(peach, cell(side[0], side[1]));
+    return false;
+}
+
+bool Board::checkPeachConflictItem(Fruit* peach, Item* neighbour) {
+    if (neighbour && neighbour->isHourglass() && neighbour->isAvailable() && !conflictRunning)
+        startPeachConflictHourglass(peach, static_cast<Hourglass*>(neighbour));
+    return false;
+}
+
+void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
+    if (l_pScene) l_pScene->setPaused(true);
+    hourglass->setPaused(true);
+    conflictRunning = true;
+    conflictPoint = Point((peach->getColumn() + hourglass->getColumn()) * 0.5f * CELL_SIZE + HALF_CELL,
+                          (peach->getRow() + hourglass->getRow()) * 0.5f * CELL_SIZE + HALF_CELL);
+
+    // Without its particles the animation still keeps its time, or the game
+    // would stay paused. It must not leave by itself once its particles die.
+    SceneNode* effect = nullptr;
+    if (ParticleSystem* particles = ParticleSystem::create("particles/power_up.plist")) {
+        particles->setAutoRemoveOnFinish(false);
+        effect = particles;
+    } else {
+        effect = SceneNode::create();
+    }
+    effect->setPosition(conflictPoint);
+    addChild(effect, CONFLICT_Z_ORDER);
+    conflictEffect = effect;
+
+    Point offset;
+    if (ProgressTimer* bar = l_pScene ? l_pScene->getProgressTimer() : nullptr) {
+        Point from = conflictPoint;
+        convertToWorldSpace(from);
+        offset = timeBarTip(bar) - from;
+    }
+    RefPtr<Fruit> keepPeach(peach);
+    RefPtr<Hourglass> keepHourglass(hourglass);
+    effect->runAction(Sequence::create({
+        DelayTime::create(CONFLICT_WAIT),
+        EaseOut::create(MoveBy::create(CONFLICT_FLIGHT, offset), CONFLICT_FLIGHT_EASE),
+        CallFuncN::create([this, keepPeach, keepHourglass](SceneNode* node) {
+            peachConflictHourglassPhase1(keepPeach.get(), keepHourglass.get(), node);
+        }),
+        DelayTime::create(CONFLICT_AFTER),
+        CallFunc::create([this, keepPeach, keepHourglass] {
+            peachConflictHourglassFinish(keepPeach.get(), keepHourglass.get());
+        }),
+        RemoveSelf::create(),
+    }));
+    playSound("sounds/increaseTime.mp3");
+}
+
+void Board::peachConflictHourglassPhase1(Fruit* peach, Hourglass* hourglass, SceneNode* particles) {
+    listener->onPeachConflictHourglass(peach, hourglass);
+    if (l_pScene) l_pScene->onTimerIncreaseByConflict(nullptr);
+    if (auto* system = dynamic_cast<ParticleSystem*>(particles)) system->stopSystem();
+}
+
+void Board::peachConflictHourglassFinish(Fruit* /*peach*/, Hourglass* /*hourglass*/) {
+    conflictRunning = false;
+    conflictEffect = nullptr;
+    if (l_pScene) l_pScene->setPaused(false);
+}
+
+void Board::onCrabAppleCutted(Fruit* crabApple) {
+    int row = crabApple->getRow();
+    int column = crabApple->getColumn();
+    const int around[][2] = {{row + 1, column - 1}, {row + 1, column}, {row + 1, column + 1}, {row, column - 1},
+                             {row, column + 1},     {row - 1, column - 1}, {row - 1, column}, {row - 1, column + 1}};
+    for (const auto& target : around) {
+        int r = target[0];
+        int c = target[1];
+        if (!isInside(r, c)) continue;
+        // A plain skeleton node: it travels even when it has nothing to show.
+        SkeletonAnimation* smoke = SkeletonAnimation::createWithData(g_pCrabAppleSmokeData);
+        if (!smoke) continue;
+        smoke->setAnimation(0, "Normal", true);
+        smoke->setPosition(crabApple->getPosition());
+        addChild(smoke);
+        const Point& centre = getCellCentre(r, c);
+        float duration = crabApple->getPosition().distance(centre) / SMOKE_SPEED;
+        smoke->runAction(Sequence::create(MoveTo::create(duration, centre), CallFuncN::create([this, r, c](SceneNode* node) {
+            onCrabAppleSmokeMoveCallback(node, r, c);
+        })));
+    }
+    listener->onCrabAppleCutted(crabApple);
+}
+
+void Board::onCrabAppleSmokeMoveCallback(SceneNode* node, int row, int column) {
+    node->removeFromParentAndCleanup(true);
+    Item* item = getItem(row, column);
+    if (item && item->canBePoisoned()) item->onPoisoned();
+}
+
+void Board::onHourglassCancelled(Hourglass* /*hourglass*/) {}
+
+void Board::onHourglassExpired(Hourglass* hourglass) { listener->onHourglassExpired(hourglass); }
+
+// Reshuffle and hint ---------------------------------------------------------
+
+bool Board::shuffle() {
+    listener->onBoardWillShuffle();
+    Item*** arrangement = shuffler->shuffle();
+    if (!arrangement) {
+        listener->onNoLink();
+        return false;
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            Item* item = arrangement[row][column];
+            cell(row, column) = item;
+            if (!item) continue;
+            // Measured from where the item comes to rest: the move adds up
+            // with a fall that has not ended yet.
+            Point rest = getCellCentre(item->getRow(), item->getColumn());
+            const Point& centre = getCellCentre(row, column);
+            item->setCell(row, column);
+            float duration = rest.distance(centre) / SHUFFLE_SPEED;
+            if (duration <= 0) continue;
+            duration = std::clamp(duration, SHUFFLE_SHORTEST, SHUFFLE_LONGEST);
+            item->runAction(MoveBy::create(duration, centre - rest));
+        }
+    }
+    runAction(Sequence::create(DelayTime::create(SHUFFLE_SETTLE),
+                               CallFunc::create([this] { listener->onBoardDidShuffle(); })));
+    return true;
+}
+
+void Board::hint() {
+    hinter->stop();
+    hinter->hint();
+}

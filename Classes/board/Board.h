@@ -1,0 +1,229 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "board/IBombEventListener.h"
+#include "board/IHourglassEventListener.h"
+#include "board/IItemEventListener.h"
+#include "board/IKnifeEventListener.h"
+#include "engine/scene/SceneNode.h"
+
+class Bomb;
+class DisorderedDecisionTable;
+class Direction;
+class Fruit;
+class Hint;
+class Hourglass;
+class IBoardEventListener;
+class InputEvent;
+class Item;
+class ItemType;
+class Knife;
+class Linker;
+class Shuffle;
+class SkeletonData;
+class Stage;
+class Touch;
+
+// The playing grid: the items in their cells, their weighted draws and
+// falls, and every rule of play the finger sets going on them: hand links,
+// the knife, the bomb, the peach and the hourglass, the ice, the reshuffle
+// and the hint. It tells the play screen what happened through its
+// IBoardEventListener and a few direct calls on l_pScene.
+class Board : public SceneNode,
+              public IItemEventListener,
+              public IKnifeEventListener,
+              public IBombEventListener,
+              public IHourglassEventListener {
+public:
+    static constexpr float CELL_SIZE = 70;
+    static constexpr int DEFAULT_MIN_LINK_LENGTH = 3;
+
+    using KnifeDirectionGetter = const Direction* (*)(const Point& movement);
+
+    // The sound effects of the board, played only while sound is on.
+    static void playSound(const char* file);
+
+    explicit Board(const Stage& stage);
+    ~Board() override;
+
+    // Sizes and fills the grid; `initialKinds` (by [row][column]) fixes the
+    // first board, null draws every cell. g_pBoard must point at this board.
+    void construct(int columns, int rows, IBoardEventListener* listener, const ItemType*** initialKinds);
+    void updateFrozenStatusConfig(const Stage& stage);
+
+    void play();
+    void setPaused(bool paused);
+    void setInteractEnabled(bool enabled);
+    void onEndGame();
+    void reset(const ItemType*** initialKinds);
+
+    void update(float dt) override;
+
+    virtual bool getTouchEnable() const { return touchEnabled; }
+    virtual void setTouchEnable(bool enabled) { touchEnabled = enabled; }
+    virtual bool onTouchBegan(Touch* touch, InputEvent* event);
+    virtual void onTouchMoved(Touch* touch, InputEvent* event);
+    virtual void onTouchEnded(Touch* touch, InputEvent* event);
+    virtual void onTouchCancelled(Touch* touch, InputEvent* event);
+
+    void onItemIsCutByHand(Item* item) override;
+    void onItemIsCutByKnife(Item* item) override;
+    void onItemIsFiredByBomb(Item* item) override;
+    void onBombFinishCountDown(Bomb* bomb) override;
+    virtual void onBombFired(Bomb* bomb);
+    void onHourglassCancelled(Hourglass* hourglass) override;
+    void onHourglassExpired(Hourglass* hourglass) override;
+
+    // Grid
+    int getColumns() const { return columns; }
+    int getRows() const { return rows; }
+    // Null for an empty cell or a cell outside the grid.
+    Item* getItem(int row, int column) const;
+    const Point& getCellCentre(int row, int column) const { return cellCentres[row * columns + column]; }
+    int GetNumberOfSpaceOnBoard() const;
+
+    // Items
+    Item* createItem(int row, int column, const ItemType* kind);
+    void addItem(int row, int column, const ItemType* kind);
+    void createAndDropItem(int row, int column, bool isLast);
+    void removeItem(int row, int column);
+    void removeItem(Item* item);
+    void quickRemoveItem(Item* item);
+    void setItem(int row, int column, const ItemType* kind);
+    void pushItem(const ItemType* kind);
+    const ItemType* getNextItem();
+    bool isPossibleToDropItem(const ItemType* kind, int row, int column) const;
+    void onFruitBeCut(int row, int column, int count, int peaches);
+    void collapseItem(Item* item);
+    const ItemType* getRandomFruit();
+    const ItemType* getRandomFruit(int excludedId);
+    const ItemType* getRandomFruit(int excludedId1, int excludedId2);
+    void setItemEnabled(int kindId, bool enabled);
+    void setMinLinkLength(int length);
+    int getMinLinkLength() const { return minLinkLength; }
+    // Null restores the nearest of the four main directions.
+    void setKnifeDirectionGetter(KnifeDirectionGetter getter);
+
+    // Geometry
+    bool getCellPosition(Touch* touch, int& row, int& column, bool anywhere) const;
+    // The board's lower-left corner in its parent's space, and points on it.
+    Point getWorldPosition() const;
+    Point getWorldPosition(Item* item) const;
+    Point getWorldPosition(int row, int column) const;
+    Point getWorldPosition(int index) const;
+    using SceneNode::convertToWorldSpace;
+    void convertToWorldSpace(Point& point) const;
+
+    // One-shot skeleton effects at a cell centre.
+    void createSpineEffect(int row, int column, const char* stem, const char* animation, float delay);
+    void createSpineEffect(int row, int column, SkeletonData* data, const char* animation, float delay);
+
+    // Hand links
+    bool onHandTouchBegan(Item* item, Touch* touch, InputEvent* event);
+    void onHandTouchMoved(Touch* touch, InputEvent* event);
+    void onHandTouchEnded(Touch* touch, InputEvent* event);
+    bool isInTouchStack(Item* item) const;
+    Linker* getLinker() const { return linker.get(); }
+
+    // Knife
+    bool onKnifeTouchBegan(Knife* knife, Touch* touch, InputEvent* event);
+    void onKnifeTouchMoved(Touch* touch, InputEvent* event);
+    void onKnifeTouchEnded(Touch* touch, InputEvent* event);
+    void cutHorizontalItems(int row, int from, int to);
+    void cutVerticalItems(int from, int to, int column);
+    void cutItem(Item* item, const Direction* direction);
+
+    // Bomb
+    bool onBombTouchBegan(Bomb* bomb, Touch* touch, InputEvent* event);
+    void onBombTouchMoved(Touch* touch, InputEvent* event);
+    void onBombTouchEnded(Touch* touch, InputEvent* event);
+    void onBombCutted(Bomb* bomb);
+    void onBombExplodeCallback(int row, int column, int ring);
+    void fireItem(Item* item);
+    void onBombDidExplosion();
+    void cancelTouchEvent();
+
+    // Peach, hourglass and crab-apple
+    void checkConflict();
+    bool checkConflictWithPeach(Fruit* peach);
+    bool checkPeachConflictItem(Fruit* peach, Item* neighbour);
+    bool isPeachConflictRunning() const { return conflictRunning; }
+    void onCrabAppleCutted(Fruit* crabApple);
+
+    // Reshuffle and hint
+    bool shuffle();
+    void hint();
+    Hint* getHint() const { return hinter.get(); }
+
+private:
+    using TouchHandler = void (Board::*)(Touch*, InputEvent*);
+
+    void onIdleTouch(Touch*, InputEvent*) {}
+    void setIdleHandlers();
+    bool isHandling(TouchHandler moved) const { return moveHandler == moved; }
+
+    void fillFullFruit(const ItemType*** initialKinds);
+    // A draw that may be placed in the cell, or the last one tried.
+    const ItemType* drawPlaceableKind(int row, int column);
+    const ItemType* drawFruit(int excludedId1, int excludedId2);
+    void dropItem(Item* item, float duration, bool bounce);
+    void onItemFinishFalling(Item* item);
+    void showPraise(int count, int peaches);
+    // Takes the item off the board and out of its cell; it lives until the
+    // frame ends, so callers (and the item's own update) may still use it.
+    void detachItem(Item* item);
+    Item*& cell(int row, int column) { return itemRows[row][column]; }
+    bool isInside(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
+
+    void chooseKnifeLine(const Point& movement);
+    void moveKnifeAlongRow(float dx);
+    void moveKnifeAlongColumn(float dy);
+    // The knife pushes against an item in its way (not the board's edge):
+    // a sound, once until the knife turns.
+    void warnKnifeBlocked(bool pushingAnItem);
+    void fireCell(int row, int column);
+    void addBlast(const Point& position, SkeletonData* data, const char* animation, int zOrder);
+
+    void startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass);
+    void peachConflictHourglassPhase1(Fruit* peach, Hourglass* hourglass, SceneNode* particles);
+    void peachConflictHourglassFinish(Fruit* peach, Hourglass* hourglass);
+    void onCrabAppleSmokeMoveCallback(SceneNode* node, int row, int column);
+
+    std::vector<Item*> itemCells;
+    std::vector<Item**> itemRows;
+    std::vector<Point> cellCentres;
+    bool touchEnabled = true;
+    bool conflictRunning = false;
+    Point conflictPoint;
+    RefPtr<SceneNode> conflictEffect;
+    int minLinkLength = DEFAULT_MIN_LINK_LENGTH;
+    std::unique_ptr<Linker> linker;
+    std::unique_ptr<Hint> hinter;
+    std::unique_ptr<Shuffle> shuffler;
+    std::vector<RefPtr<Item>> cutItems;
+    std::deque<const ItemType*> forcedKinds;
+    int columns = 0;
+    int rows = 0;
+    std::unique_ptr<DisorderedDecisionTable> drawTable;
+    IBoardEventListener* listener;
+    TouchHandler moveHandler = &Board::onIdleTouch;
+    TouchHandler endHandler = &Board::onIdleTouch;
+    Point lastKnifeTouch;
+    int touchRow = 0;
+    int touchColumn = 0;
+    Knife* knifeInHand = nullptr;
+    KnifeDirectionGetter knifeDirectionGetter;
+    const Direction* knifeDirection = nullptr;
+    int knifeLineIndex = 0;
+    float knifeMinimum = 0;
+    float knifeMaximum = 0;
+    bool knifeSoundArmed = false;
+    // Empty cells of each column while the gaps close.
+    std::vector<int> gapsPerColumn;
+};
+
+// The board of the running level; set by the play screen before construct().
+extern Board* g_pBoard;

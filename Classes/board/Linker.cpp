@@ -1,0 +1,139 @@
+#include "board/Linker.h"
+
+#include "board/Board.h"
+#include "board/Item.h"
+#include "board/ItemConnector.h"
+#include "board/ItemType.h"
+#include "engine/action/CallFuncActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/Sequence.h"
+#include "levelplay/MainGameScene.h"
+
+namespace {
+constexpr float CUT_STEP = 0.15f;
+// Longer links are cut faster, so that they take about a second.
+constexpr int LONG_LINK = 6;
+constexpr int CONNECTOR_Z_ORDER = -10;
+const char* const CONNECT_SOUND = "sounds/connectItems.mp3";
+
+bool sameCell(const Item* a, const Item* b) { return a->getRow() == b->getRow() && a->getColumn() == b->getColumn(); }
+}  // namespace
+
+Linker::Linker() : runner(SceneNode::create()) {
+    if (g_pBoard) g_pBoard->addChild(runner.get());
+}
+
+Linker::~Linker() {
+    // Its sequence calls back into this object.
+    runner->stopAllActions();
+    runner->removeFromParentAndCleanup(true);
+    clear();
+}
+
+void Linker::getItems(std::vector<Item*>& list) const {
+    list.clear();
+    for (const RefPtr<Item>& item : items) list.push_back(item.get());
+}
+
+void Linker::pushItem(Item* item) {
+    if (!item || !item->isAvailable()) return;
+    if (!items.empty()) {
+        Item* last = items.back().get();
+        if (!sameCell(last, item)) {
+            ItemConnector* connector = ItemConnector::createItemConnector(last->getPosition(), item->getPosition());
+            if (connector) {
+                if (g_pBoard) g_pBoard->addChild(connector, CONNECTOR_Z_ORDER);
+                connectors.emplace_back(connector);
+            }
+        }
+    }
+    items.emplace_back(item);
+    if (!type || type->isPeach()) type = item->getItemType();
+    if (item->isPeach()) {
+        ++numberOfPeaches;
+    } else {
+        ++numberOfItems;
+    }
+    Board::playSound(CONNECT_SOUND);
+}
+
+void Linker::popItem() {
+    if (items.empty()) return;
+    RefPtr<Item> last = items.back();
+    if (last->isPeach()) {
+        --numberOfPeaches;
+    } else {
+        --numberOfItems;
+    }
+    items.pop_back();
+    // Two items of one cell were never joined by a segment.
+    if (!items.empty() && !sameCell(items.back().get(), last.get()) && !connectors.empty()) {
+        connectors.back()->removeFromParentAndCleanup(true);
+        connectors.pop_back();
+    }
+    if (items.size() == 1) type = items.front()->getItemType();
+    Board::playSound(CONNECT_SOUND);
+}
+
+bool Linker::isPossiblePushItem(Item* item) const {
+    if (!item || !item->isAvailable()) return false;
+    if (!type) return true;
+    if (type->isPeach() && !item->isCrabApple()) return true;
+    if (item->isPeach()) return true;
+    return item->getItemType()->is(*type);
+}
+
+Item* Linker::getItemAtIndex(int index) const {
+    return index >= 0 && index < getLinkerSize() ? items[index].get() : nullptr;
+}
+
+Item* Linker::getLastItem() const { return items.empty() ? nullptr : items.back().get(); }
+
+std::vector<Item*> Linker::getItemStack() const {
+    std::vector<Item*> list;
+    getItems(list);
+    return list;
+}
+
+void Linker::clear() {
+    items.clear();
+    for (RefPtr<ItemConnector>& connector : connectors) connector->removeFromParentAndCleanup(true);
+    connectors.clear();
+}
+
+void Linker::resetCounter() {
+    type = nullptr;
+    numberOfItems = 0;
+    numberOfPeaches = 0;
+}
+
+void Linker::playCutItemAction() {
+    if (items.empty()) return;
+    int count = getLinkerSize();
+    float step = count > LONG_LINK ? 1.0f / count : CUT_STEP;
+    for (int i = 1; i < count; ++i) items[i]->setAvailable(false);
+
+    // The calls hold the items: the link is cleared while they are being cut.
+    std::vector<FiniteTimeAction*> actions;
+    actions.reserve(2 * count + 1);
+    for (int i = 0; i < count; ++i) {
+        RefPtr<Item> item = items[i];
+        if (i > 0) actions.push_back(MoveTo::create(step, item->getPosition()));
+        actions.push_back(CallFunc::create([this, item] { onCutItem(item.get()); }));
+    }
+    actions.push_back(CallFunc::create([this] { onFinishCutItem(); }));
+    runner->runAction(Sequence::create(actions));
+    items.back()->getCell(lastRow, lastColumn);
+}
+
+void Linker::stopCutItemAction() { runner->stopAllActions(); }
+
+void Linker::onCutItem(Item* item) {
+    if (g_pBoard) g_pBoard->onItemIsCutByHand(item);
+}
+
+void Linker::onFinishCutItem() {
+    if (g_pBoard) g_pBoard->onFruitBeCut(lastRow, lastColumn, g_pBoard->GetNumberOfSpaceOnBoard(), numberOfPeaches);
+    if (l_pScene) l_pScene->onFinishMoved();
+    resetCounter();
+}

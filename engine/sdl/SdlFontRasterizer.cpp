@@ -74,7 +74,8 @@ void SdlFontRasterizer::layOut(const std::string& text, const TextStyle& style, 
     int outline = std::max(0, style.outlineWidth);
     int wrap = style.dimensions.width > 0 ? static_cast<int>(std::ceil(style.dimensions.width)) : 0;
     measuring_ = fill;
-    breaker_.breakLines(text, wrap, lines_);
+    // The outline must fit in the width too.
+    breaker_.breakLines(text, wrap > 0 ? std::max(1, wrap - 2 * outline) : 0, lines_);
     measuring_ = nullptr;
 
     int widest = 0;
@@ -136,13 +137,18 @@ bool SdlFontRasterizer::rasterize(const std::string& text, const TextStyle& styl
     out.height = layout.imageHeight;
     out.pixels.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
 
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string& line = lines_[i];
-        if (line.empty()) continue;
-        int x = lineLeft(line, style, layout, fill);
-        int y = layout.blockTop + outline + static_cast<int>(i) * layout.lineSkip;
-        if (stroke) drawLine(stroke, line, style.outlineColor, x - outline, y - outline, out);
-        drawLine(fill, line, style.color, x, y, out);
+    // Every outline first, so that no line's outline covers its neighbour's glyphs.
+    for (TTF_Font* pass : {stroke, fill}) {
+        if (!pass) continue;
+        int inset = pass == stroke ? outline : 0;
+        const Color4B& color = pass == stroke ? style.outlineColor : style.color;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const std::string& line = lines_[i];
+            if (line.empty()) continue;
+            int x = lineLeft(line, style, layout, fill);
+            int y = layout.blockTop + outline + static_cast<int>(i) * layout.lineSkip;
+            drawLine(pass, line, color, x - inset, y - inset, out);
+        }
     }
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "board/ItemType.h"
 #include "board/Stage.h"
+#include "engine/base/EngineObject.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SpriteSheetData.h"
 #include "engine/particles/ParticleEmitterConfig.h"
@@ -111,6 +112,7 @@ TEST_F(ContentTest, EverySkeletonHasTheAnimationsItsCallersPlay) {
         for (const std::string& animation : isItem ? itemAnimations : animationsNamed(e.use))
             EXPECT_NE(data->findAnimation(animation), nullptr) << animation;
     }
+    AutoreleasePool::getInstance().drain();
 }
 
 TEST_F(ContentTest, EveryStageLoadsWithRisingTargetsAndEnoughFruit) {

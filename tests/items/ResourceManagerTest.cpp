@@ -40,6 +40,8 @@ protected:
             if (*global) (*global)->release();
             *global = nullptr;
         }
+        // Loading hands its data to the pool, which only a frame would drain.
+        AutoreleasePool::getInstance().drain();
     }
 
     TemporaryContent content;

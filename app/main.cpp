@@ -7,12 +7,10 @@
 #include "platform/LaunchHook.h"
 
 namespace {
-// The options that need more of the game than its start-up are accepted and
-// noted until the game offers them.
+// The bot is accepted on the command line and noted until the game has one.
 bool startGame(const ProgramOptions& options) {
-    if (options.level > 0) logDebug("--level %d: starting at a level is not available yet", options.level);
     if (options.autoplay) logDebug("--autoplay: the bot is not available yet");
-    return launchGame();
+    return options.level > 0 ? launchGameAtLevel(options.level) : launchGame();
 }
 }  // namespace
 

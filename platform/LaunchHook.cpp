@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "levelplay/MainGameScene.h"
 #include "platform/DesktopHost.h"
 #include "shell/AppDelegate.h"
 
@@ -18,4 +21,15 @@ bool launchGame() {
     // what the share plug-ins and the host bridge call into.
     DesktopHost::registerMethods();
     return application->applicationDidFinishLaunching();
+}
+
+bool launchGameAtLevel(int level) {
+    if (!launchGame()) return false;
+    auto* scene = dynamic_cast<Scene*>(MainGameScene::createScene(level));
+    if (!scene) {
+        logError("main: level %d cannot be started", level);
+        return false;
+    }
+    Director::getInstance().replaceScene(scene);
+    return true;
 }

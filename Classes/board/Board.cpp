@@ -581,7 +581,8 @@ void Board::onHandTouchMoved(Touch* touch, InputEvent* /*event*/) {
     }
     if (!item) return;
     Item* last = linker->getLastItem();
-    bool touching = std::abs(item->getRow() - last->getRow()) <= 1 && std::abs(item->getColumn() - last->getColumn()) <= 1;
+    bool touching =
+        std::abs(item->getRow() - last->getRow()) <= 1 && std::abs(item->getColumn() - last->getColumn()) <= 1;
     if (!isInTouchStack(item) && linker->isPossiblePushItem(item) && touching) {
         item->onPressed(nullptr);
         linker->pushItem(item);
@@ -1095,9 +1096,8 @@ void Board::onCrabAppleCutted(Fruit* crabApple) {
         addChild(smoke);
         const Point& centre = getCellCentre(r, c);
         float duration = crabApple->getPosition().distance(centre) / SMOKE_SPEED;
-        smoke->runAction(Sequence::create(MoveTo::create(duration, centre), CallFuncN::create([this, r, c](SceneNode* node) {
-            onCrabAppleSmokeMoveCallback(node, r, c);
-        })));
+        auto* arrive = CallFuncN::create([this, r, c](SceneNode* node) { onCrabAppleSmokeMoveCallback(node, r, c); });
+        smoke->runAction(Sequence::create(MoveTo::create(duration, centre), arrive));
     }
     listener->onCrabAppleCutted(crabApple);
 }

@@ -98,9 +98,9 @@ private:
 
 // A real board on the running scene, dealt from a picture of its cells.
 // Letters: B banana, O orange, W watermelon, M mangosteen, P peach,
-// X crab-apple, K knife, H hourglass, * bomb; '.' is filler, coco, tomato,
-// carrot and strawberry tiled in 2 x 2 blocks so that no two fillers of a
-// kind touch (and none of them links on its own).
+// X crab-apple, K knife, H hourglass, * bomb. Fillers are coco, tomato,
+// carrot and strawberry: '.' in columns of one kind, which always leaves a
+// link on the board, ',' tiled in 2 x 2 blocks, where no two of a kind touch.
 class BoardPlayTest : public EngineFixture {
 protected:
     static constexpr int SIZE = 7;
@@ -124,6 +124,9 @@ protected:
         return stage;
     }
 
+    static constexpr const ItemType* FILLERS[] = {&ItemType::COCO, &ItemType::TOMATO, &ItemType::CARROT,
+                                                  &ItemType::STRAWBERRY};
+
     static const ItemType* kindOf(char letter, int row, int column) {
         switch (letter) {
             case 'B': return &ItemType::BANANA;
@@ -135,16 +138,14 @@ protected:
             case 'K': return &ItemType::KNIFE;
             case 'H': return &ItemType::HOURGLASS;
             case '*': return &ItemType::BOMB;
-            default: {
-                static const ItemType* const filler[] = {&ItemType::COCO, &ItemType::TOMATO, &ItemType::CARROT,
-                                                         &ItemType::STRAWBERRY};
-                return filler[(row % 2) * 2 + column % 2];
-            }
+            case ',': return FILLERS[(row % 2) * 2 + column % 2];
+            default: return FILLERS[column % 4];
         }
     }
 
     // `picture` lists the rows from the top (row 6) down to row 0. The items
-    // land after half a second; `land` waits for that.
+    // land after half a second; `land` waits for that and forgets the events
+    // of the landing.
     Board* build(const std::vector<std::string>& picture, const Stage& stage = stageWith(), bool land = true) {
         for (int row = 0; row < SIZE; ++row) {
             kindRows[row] = kindCells[row];
@@ -163,7 +164,10 @@ protected:
         board->setPosition(25, 100);
         scene()->addChild(board);
         board->release();
-        if (land) seconds(0.6f);
+        if (land) {
+            seconds(0.6f);
+            events.events.clear();
+        }
         return board;
     }
 
@@ -197,12 +201,12 @@ protected:
 
     // The analytics events the host application is asked to track.
     std::vector<std::vector<HostValue>>& trackEvents() {
-        HostBridge::getInstance().registerMethod(
-            HostClassPaths::APP_ACTIVITY, "trackEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-            [this](const HostArguments& arguments) {
-                tracked.push_back(arguments);
-                return HostValue();
-            });
+        HostBridge::getInstance().registerMethod(HostClassPaths::APP_ACTIVITY, "trackEvent",
+                                                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                                                 [this](const HostArguments& arguments) {
+                                                     tracked.push_back(arguments);
+                                                     return HostValue();
+                                                 });
         return tracked;
     }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/skeleton/SkeletonReader.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool SkeletonAnimation::initWithFile(const std::string& jsonFile, Atlas* atlas, 
 }
 
 bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
-    return initWithData(SkeletonData::createFromFiles(jsonFile, atlasFile, scale));
+    return initWithData(SkeletonDataCache::getInstance().get(jsonFile, atlasFile, scale));
 }
 
 bool SkeletonAnimation::initWithData(SkeletonData* data) {

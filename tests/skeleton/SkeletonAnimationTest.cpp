@@ -4,6 +4,7 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -54,6 +55,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        SkeletonDataCache::getInstance().clear();
         TextureCache::getInstance().removeAllTextures();
         ImageDecoder::setInstance(nullptr);
     }
@@ -126,6 +128,18 @@ TEST_F(SkeletonAnimationTest, TimeScaleAndSetupPose) {
     node->clearTracks();
     node->setToSetupPose();
     EXPECT_FLOAT_EQ(node->getSkeleton()->findBone("stem")->rotation, 10);
+}
+
+TEST_F(SkeletonAnimationTest, NodesFromTheSameFilesShareOneReading) {
+    SkeletonAnimation* first = addBanana();
+    SkeletonAnimation* second = addBanana();
+    EXPECT_EQ(first->getSkeletonData(), second->getSkeletonData());
+    LogCapture log;
+    SkeletonAnimation::createWithFiles("skeleton/NoSuch.json", "skeleton/Banana.atlas");
+    std::size_t afterFirst = log.errorCount("NoSuch.json");
+    EXPECT_GT(afterFirst, 0u);
+    SkeletonAnimation::createWithFiles("skeleton/NoSuch.json", "skeleton/Banana.atlas");
+    EXPECT_EQ(log.errorCount("NoSuch.json"), afterFirst) << "a failed file is read once";
 }
 
 TEST_F(SkeletonAnimationTest, MissingFilesGiveANodeThatShowsNothing) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/base/EngineObject.h"
+#include "engine/skeleton/SkeletonData.h"
+
+// Skeleton data by file names and scale, read once: nodes made from files
+// again and again (link segments, effects) share one copy, and a file that
+// failed is not read again.
+class SkeletonDataCache {
+public:
+    static SkeletonDataCache& getInstance();
+
+    // Null when the files cannot be read (logged the first time only).
+    SkeletonData* get(const std::string& jsonFile, const std::string& atlasFile, float scale);
+    void clear();
+
+private:
+    using Key = std::tuple<std::string, std::string, float>;
+    std::map<Key, RefPtr<SkeletonData>> entries_;
+};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs
-# every test twice: in a normal build and under ASan + UBSan.
+# every test twice, in a normal build and under ASan + UBSan, then gives each
+# file reader a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -18,4 +19,6 @@ run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests (ASan + UBSan) =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELLORY_SANITIZE=ON -DPELLORY_BENCH=OFF
+echo "== fuzz (short) =="
+bash scripts/fuzz.sh 5
 echo "All tests passed."

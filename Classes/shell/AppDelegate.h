@@ -13,6 +13,6 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-private:
+    // Every picture named by frame comes from these sheets.
     static void loadSpriteSheets();
 };

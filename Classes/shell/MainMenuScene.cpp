@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/MySkeletonAnimation.h"
 #include "controls/PopupButton.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/MoveActions.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "levelplay/UserData.h"
 #include "platform/HostBridge.h"
 #include "platform/HostClassPaths.h"
@@ -62,20 +62,17 @@ bool MainMenuScene::init() {
         play->setPosition(w / 2, h / 2 - 100);
         addChild(play);
     }
-    if (g_pGameNameData) {
-        if (SkeletonAnimation* name = SkeletonAnimation::createWithData(g_pGameNameData)) {
-            name->setAnimation(0, "MainMenu", false);
-            name->addAnimation(0, "MainMenuLapLai", true, 6);
-            name->setScale(0.94f);
-            name->setPosition(w / 2, h / 2);
-            addChild(name);
-        }
-    }
-    if (SkeletonAnimation* mascot = SkeletonAnimation::createWithFiles("spines/ConTho.json", "spines/ConTho.atlas")) {
-        mascot->setAnimation(0, "Pause", true);
-        mascot->setPosition(80, l_bDesignForTablets ? 110 : 40);
-        addChild(mascot, 10);
-    }
+    MySkeletonAnimation* name = MySkeletonAnimation::createWithData(g_pGameNameData);
+    name->setAnimation(0, "MainMenu", false);
+    name->addAnimation(0, "MainMenuLapLai", true, 6);
+    name->setScale(0.94f);
+    name->setPosition(w / 2, h / 2);
+    addChild(name);
+
+    MySkeletonAnimation* mascot = MySkeletonAnimation::createWithFile("spines/ConTho.json", "spines/ConTho.atlas", 1);
+    mascot->setAnimation(0, "Pause", true);
+    mascot->setPosition(80, l_bDesignForTablets ? 110 : 40);
+    addChild(mascot, 10);
     if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic("sounds/background.ogg", true);
 
     if (EventListenerKeyboard* keys = EventListenerKeyboard::create()) {
@@ -120,6 +117,9 @@ void MainMenuScene::addPromotion(float w, float h) {
 void MainMenuScene::hidePromotion() {
     if (!promotionHolder_) return;
     const Size visible = Director::getInstance().getVisibleSize();
+    // Moves add up, so a slide-in still under way would carry the holder
+    // back up the screen.
+    promotionHolder_->stopAllActions();
     promotionHolder_->runAction(
         EaseInOut::create(MoveTo::create(SLIDE_SECONDS, Point(visible.width / 2, -visible.height)), SLIDE_EASE_RATE));
     EasyTrackerHelper::trackView("Cross Promotion: User exit Sorvel ads");

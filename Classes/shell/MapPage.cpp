@@ -146,8 +146,13 @@ void MapPage::onActionPerformed(EngineObject*, int actionId) {
 }
 
 void MapPage::openLevel(const MapItem& item) {
-    if (Scene* level = levelScene(item.getLevel()))
-        Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, level));
+    Scene* level = levelScene(item.getLevel());
+    // A level whose play screen cannot be built is refused like a locked one.
+    if (!level) {
+        playEffect("sounds/invalidlevelselect.mp3");
+        return;
+    }
+    Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, level));
     playEffect("sounds/validlevelselect.mp3");
     EasyTrackerHelper::trackEvent(layout_.className, "ChooseLevel", getString("Level %d", item.getLevel()),
                                   item.getStar());

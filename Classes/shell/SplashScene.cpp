@@ -1,9 +1,9 @@
 #include "shell/SplashScene.h"
 
+#include "common/MySkeletonAnimation.h"
 #include "common/RectangleNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "shell/MainMenuScene.h"
 #include "shell/SceneFactory.h"
 
@@ -38,13 +38,14 @@ bool SplashScene::init() {
         backdrop->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
         addChild(backdrop);
     }
-    if (SkeletonAnimation* logo =
-            SkeletonAnimation::createWithFiles("spines/LoGoTolmarHD.json", "spines/LoGoTolmarHD.atlas")) {
-        logo->setPosition(visible.width / 2, visible.height / 2 - 50);
-        logo->setScale(1.5f);
-        logo->addAnimation(0, "animation", false, 0.5f);
-        addChild(logo);
-    }
+    // The logo leaves by itself once its animation is over; the wait and the
+    // animation together outlast the two seconds and the fade's first half.
+    MySkeletonAnimation* logo =
+        MySkeletonAnimation::createWithFile("spines/LoGoTolmarHD.json", "spines/LoGoTolmarHD.atlas", 1);
+    logo->setPosition(visible.width / 2, visible.height / 2 - 50);
+    logo->setScale(1.5f);
+    logo->addAnimation(0, "animation", false, 0.5f);
+    addChild(logo);
     scheduleUpdate();
     return true;
 }

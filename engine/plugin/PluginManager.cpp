@@ -45,3 +45,8 @@ PluginProtocol* PluginManager::loadPlugin(const char* name) {
 void PluginManager::unloadPlugin(const char* name) {
     if (!name || loaded_.erase(name) == 0) logDebug("Plugin %s is not loaded", name ? name : "(null)");
 }
+
+void PluginManager::unregisterPlugin(const std::string& name) {
+    loaded_.erase(name);
+    factories_.erase(name);
+}

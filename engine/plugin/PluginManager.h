@@ -19,6 +19,8 @@ public:
     // plug-in already loaded stays until it is unloaded. False for an empty
     // name or factory.
     bool registerPlugin(const std::string& name, PluginFactory factory);
+    // Unloads the plug-in and forgets its factory, so the name is unknown again.
+    void unregisterPlugin(const std::string& name);
 
     // The loaded plug-in (the same one on every call until it is unloaded),
     // or null with a log line when nothing is registered under the name.

@@ -73,7 +73,10 @@ TEST_F(PluginManagerTest, PluginIsMadeOnceOwnedAndDeletedOnUnload) {
     EXPECT_EQ(destroyed_, 1);
     ASSERT_NE(manager.loadPlugin("LoadOnce"), nullptr);  // made afresh
     EXPECT_EQ(created_, 2);
-    manager.unloadPlugin("LoadOnce");
+
+    manager.unregisterPlugin("LoadOnce");
+    EXPECT_EQ(destroyed_, 2);
+    EXPECT_EQ(manager.loadPlugin("LoadOnce"), nullptr);
 }
 
 TEST_F(PluginManagerTest, BadRegistrationsAndFailingFactoriesGiveNull) {

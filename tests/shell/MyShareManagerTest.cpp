@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override {
         delete MyShareManager::s_pManager;
+        PluginManager::getInstance().unregisterPlugin("ShareTwitter");
         setMessageBoxPresenter(nullptr);
         unsetenv(MyShareManager::TWITTER_KEY_SETTING);
         unsetenv(MyShareManager::TWITTER_SECRET_SETTING);
@@ -44,7 +45,6 @@ protected:
     std::vector<std::string> shown;
 };
 
-// Runs first, before any test offers a "ShareTwitter" plug-in.
 TEST_F(MyShareManagerTest, WithoutTheTwitterPluginHoldsNullAndShowsNothing) {
     EXPECT_EQ(MyShareManager::s_pManager, nullptr);
     MyShareManager* manager = MyShareManager::getInstance();

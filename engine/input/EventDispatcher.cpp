@@ -9,23 +9,18 @@
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, SceneNode* node) {
-    if (!listener || !node) {
-        logError("EventDispatcher: a node-bound listener needs a listener and a node");
+    if (!node) {
+        logError("EventDispatcher: a node-bound listener needs a node");
         return;
     }
-    if (listener->registered_) {
-        logError("EventDispatcher: listener registered twice");
-        return;
-    }
-    listener->retain();
-    listener->registered_ = true;
-    listener->node_ = node;
-    listener->fixedPriority_ = 0;
-    listener->paused_ = node->isPaused();
-    listeners_.push_back(listener);
+    registerListener(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    registerListener(listener, nullptr, priority);
+}
+
+void EventDispatcher::registerListener(EventListener* listener, SceneNode* node, int fixedPriority) {
     if (!listener) {
         logError("EventDispatcher: null listener");
         return;
@@ -36,9 +31,9 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     }
     listener->retain();
     listener->registered_ = true;
-    listener->node_ = nullptr;
-    listener->fixedPriority_ = priority;
-    listener->paused_ = false;
+    listener->node_ = node;
+    listener->fixedPriority_ = fixedPriority;
+    listener->paused_ = node && node->isPaused();
     listeners_.push_back(listener);
 }
 

@@ -30,6 +30,7 @@ public:
     std::size_t getListenerCount() const { return listeners_.size(); }
 
 private:
+    void registerListener(EventListener* listener, SceneNode* node, int fixedPriority);
     void orderedListeners(EventListener::Kind kind, SceneNode* runningScene, std::vector<EventListener*>& out);
     void collectNodeOrder(SceneNode* node, std::vector<SceneNode*>& out) const;
     bool isActive(const EventListener* listener) const;

@@ -27,9 +27,17 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "levelplay/Glass.h"
+#include "levelplay/LoseGameLayer.h"
 #include "levelplay/UserData.h"
+#include "levelplay/WinGameLayer.h"
 #include "services/AdmobHelper.h"
+#include "shell/DesignResolution.h"
+#include "shell/MapScene.h"
 #include "shell/ResourceManager.h"
+#include "tutorials/BombTutorial.h"
+#include "tutorials/HandTutorial.h"
+#include "tutorials/HourglassTutorial.h"
+#include "tutorials/KnifeTutorial.h"
 
 MainGameScene* l_pScene = nullptr;
 
@@ -47,10 +55,13 @@ constexpr float END_DELAY = 1.5f;
 // ignores the clock.
 constexpr int BAR_ANIMATION_TAG = 0xBA5;
 constexpr float LOW_PERCENT = 15;
+// The end panels go by their class names, so that a replay can find the
+// last run's panel and take it away.
+const char* const WIN_PANEL = "WinGameLayer";
+const char* const LOSE_PANEL = "LoseGameLayer";
 
-// Tablet seam: start-up decides the design; until it exists the phone
-// layout is used.
-float tabletOffset() { return 0; }
+// The tablet design stands the plates lower.
+float tabletOffset() { return l_bDesignForTablets ? 40 : 0; }
 
 float uniformFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
 
@@ -67,9 +78,20 @@ SceneNode* MainGameScene::createScene(int level) {
         logError("Level %d cannot be played: stage file \"%s\" is missing or has no targets", level, path);
         return nullptr;
     }
-    // Tutorial seam: the tutorial screens derive from this one and are chosen
-    // here once they exist.
-    MainGameScene* layer = MainGameScene::create(level, stage);
+    // The first tutorial not played yet whose items the stage draws; the
+    // hand tutorial comes first, whatever the level.
+    MainGameScene* layer = nullptr;
+    if (!theUserData.isPlayedHandTutorial())
+        layer = HandTutorial::create(level, stage);
+    else if (!theUserData.isPlayedKnifeTutorial() && stage.hasItem(ItemType::KNIFE.getID()))
+        layer = KnifeTutorial::create(level, stage);
+    else if (!theUserData.isPlayedBombTutorial() && stage.hasItem(ItemType::BOMB.getID()))
+        layer = BombTutorial::create(level, stage);
+    else if (!theUserData.isPlayedHourglassTutorial() && stage.hasItem(ItemType::HOURGLASS.getID()) &&
+             stage.hasItem(ItemType::PEACH.getID()))
+        layer = HourglassTutorial::create(level, stage);
+    else
+        layer = MainGameScene::create(level, stage);
     if (!layer) return nullptr;
     Scene* scene = Scene::create();
     scene->addChild(layer);
@@ -155,38 +177,36 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
 
 const ItemType*** MainGameScene::getInitTypes() { return nullptr; }
 
-// ---- Panel seam -------------------------------------------------------
-// The level-start, pause, win and lose panels are built elsewhere. Until
-// they land, named placeholder layers stand in their place so the rules
-// around them run unchanged: StartGameTarget(this, target, time, moves),
-// PauseGameLayer(), WinGameLayer(this, score, stars), LoseGameLayer(this, score).
-
+// ---- Panels ------------------------------------------------------------
 void MainGameScene::createPanels() {
-    startPanel = Layer::create();
-    startPanel->setName("StartGameTarget");
+    playedLevel = theUserData.getCurrentLevel();
+    startPanel = StartGameTarget::create();
+    startPanel->construct(this, stage.getTarget(), stage.getTime(), stage.getActionCount());
     addChild(startPanel, PANEL_Z);
-    pausePanel = Layer::create();
-    pausePanel->setName("PauseGameLayer");
-    pausePanel->setVisible(false);
+    pausePanel = PauseGameLayer::create();
+    pausePanel->construct();
     addChild(pausePanel, PANEL_Z);
+    pausePanel->setVisible(false);
 }
 
-void MainGameScene::showWinPanel(int) {
-    SceneNode* panel = Layer::create();
-    panel->setName("WinGameLayer");
+void MainGameScene::showWinPanel(int stars) {
+    WinGameLayer* panel = WinGameLayer::create();
+    panel->construct(this, score, stars);
+    panel->setName(WIN_PANEL);
     addChild(panel, PANEL_Z);
 }
 
 void MainGameScene::showLosePanel() {
-    SceneNode* panel = Layer::create();
-    panel->setName("LoseGameLayer");
+    LoseGameLayer* panel = LoseGameLayer::create();
+    panel->construct(this, score);
+    panel->setName(LOSE_PANEL);
     addChild(panel, PANEL_Z);
 }
 // ------------------------------------------------------------------------
 
 void MainGameScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    // Panel seam: the start panel flies in here.
+    if (startPanel) startPanel->flyIn();
     logDebug("Scene 2: onEnterTransitionDidFinish");
 }
 
@@ -541,9 +561,11 @@ void MainGameScene::reset() {
     ending = false;
     stopAllActions();
     while (getChildByTag(SCORE_POPUP_TAG)) removeChildByTag(SCORE_POPUP_TAG);
-    // Panel seam: the end panels will take themselves away; the stand-ins go here.
-    for (const char* name : {"WinGameLayer", "LoseGameLayer"})
+    // A hidden end panel would still answer the back key, and a win has
+    // already moved the progress on to the next level.
+    for (const char* name : {WIN_PANEL, LOSE_PANEL})
         while (SceneNode* panel = getChildByName(name)) panel->removeFromParentAndCleanup(true);
+    theUserData.setCurrentLevel(playedLevel);
     pausePanel->setVisible(false);
 
     setScore(0);
@@ -560,10 +582,7 @@ void MainGameScene::reset() {
     if (mascot) mascot->setSlotsToSetupPose();
 }
 
-void MainGameScene::onQuitGame() {
-    // Map seam: the level map replaces this scene here once it exists.
-    logDebug("Quit to the level map");
-}
+void MainGameScene::onQuitGame() { GamePanel::fadeTo(MapScene::createScene()); }
 
 // ---- The other board events --------------------------------------------
 

@@ -8,6 +8,8 @@
 #include "engine/scene/Layer.h"
 #include "levelplay/IEndGameListener.h"
 #include "levelplay/IStartGameTargetListener.h"
+#include "levelplay/PauseGameLayer.h"
+#include "levelplay/StartGameTarget.h"
 
 class Board;
 class EngineObject;
@@ -113,7 +115,9 @@ public:
     bool isEnding() const { return ending; }
     const Stage& getStage() const { return stage; }
     Board* getBoard() const { return board; }
-    SceneNode* getPausePanel() const { return pausePanel; }
+    // Null once play has started.
+    StartGameTarget* getStartPanel() const { return startPanel; }
+    PauseGameLayer* getPausePanel() const { return pausePanel; }
     RectangleNode* getDimmer() const { return dimmer; }
     Label* getCounterLabel() const { return counterLabel; }
     Label* getCounterCaption() const { return counterCaption; }
@@ -127,7 +131,7 @@ protected:
     MainGameScene() = default;
 
 private:
-    // Panel seam: where the level-start, pause, win and lose panels plug in.
+    // The level-start, pause, win and lose panels.
     void createPanels();
     void showWinPanel(int stars);
     void showLosePanel();
@@ -161,8 +165,8 @@ private:
     Sprite* targetPlate = nullptr;
     Sprite* levelPlate = nullptr;
     Board* board = nullptr;
-    SceneNode* startPanel = nullptr;
-    SceneNode* pausePanel = nullptr;
+    StartGameTarget* startPanel = nullptr;
+    PauseGameLayer* pausePanel = nullptr;
     Label* levelLabel = nullptr;
     Label* targetLabel = nullptr;
     Label* targetCaption = nullptr;
@@ -183,6 +187,8 @@ private:
     Sprite* upperFrame = nullptr;
     Sprite* boardFrame = nullptr;
     SkeletonAnimation* mascot = nullptr;
+    // Zero-based; a win moves the progress on, a replay comes back to it.
+    int playedLevel = 0;
 };
 
 // The running play screen (the last one initialised).

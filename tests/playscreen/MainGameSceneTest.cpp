@@ -12,6 +12,8 @@
 #include "levelplay/Glass.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
+#include "shell/DesignResolution.h"
+#include "shell/MapScene.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
@@ -45,9 +47,12 @@ struct PlayScreenTest : EngineFixture {
         scene()->addChild(screen);
         step();
     }
+    // Through the start panel's play button, as the player starts.
     void start(int level) {
         open(level);
-        screen->onStartGame();
+        ASSERT_NE(screen->getStartPanel(), nullptr);
+        screen->getStartPanel()->onActionPerformed(nullptr, StartGameTarget::PLAY_ACTION);
+        ASSERT_EQ(screen->getStartPanel(), nullptr);
         step();
     }
     bool hasPanel(const char* name) const { return screen->getChildByName(name) != nullptr; }
@@ -178,6 +183,9 @@ TEST_F(PlayScreenTest, MovesRunOutOnlyWithALimit) {
 TEST_F(PlayScreenTest, BackKeyPausesAndResumeGoesOn) {
     LogCapture log;
     start(2);
+    director().dispatchKey(KeyCode::Home, false);
+    EXPECT_TRUE(log.has("You pressed home button"));
+
     float before = screen->getPlayTime();
     director().dispatchKey(KeyCode::Back, false);
     step(SECOND);
@@ -186,11 +194,15 @@ TEST_F(PlayScreenTest, BackKeyPausesAndResumeGoesOn) {
     EXPECT_EQ(screen->getDimmer()->getOpacity(), 200);
     EXPECT_EQ(log.count("showInterstitialAd"), 0u);  // held with the screen
 
+    // The hidden pause panel heard the same key and started the 1.5-second
+    // fade to the map; the screen runs on until the fade ends.
     screen->onResumeGame();
-    step(SECOND);
+    step(SECOND / 4);
     EXPECT_LT(screen->getPlayTime(), before);
-    director().dispatchKey(KeyCode::Home, false);
-    EXPECT_TRUE(log.has("You pressed home button"));
+    step(SECOND / 2);
+    Scene* running = director().getRunningScene();
+    ASSERT_FALSE(running->getChildren().empty());
+    EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
 }
 
 TEST_F(PlayScreenTest, ALinkDrawnOnTheBoardScores) {
@@ -200,6 +212,17 @@ TEST_F(PlayScreenTest, ALinkDrawnOnTheBoardScores) {
     drag(cells);
     step(3 * SECOND);
     EXPECT_EQ(screen->getScore(), 3);  // three items of (3 - 2) points each
+}
+
+TEST_F(PlayScreenTest, OnATabletThePlatesStandLower) {
+    open(2);
+    Point target = screen->getTargetLabel()->getParent()->getPosition();
+    Point score = screen->getScoreLabel()->getParent()->getPosition();
+    l_bDesignForTablets = true;
+    open(2);
+    l_bDesignForTablets = false;
+    EXPECT_EQ(screen->getTargetLabel()->getParent()->getPosition(), target - Point(0, 40));
+    EXPECT_EQ(screen->getScoreLabel()->getParent()->getPosition(), score - Point(0, 20));
 }
 
 TEST_F(PlayScreenTest, GlassSwallowsOnlyWhileVisible) {

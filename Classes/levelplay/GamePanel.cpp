@@ -1,0 +1,127 @@
+#include "levelplay/GamePanel.h"
+
+#include "common/MySkeletonAnimation.h"
+#include "common/RectangleNode.h"
+#include "common/StringHelper.h"
+#include "controls/PopupButton.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
+#include "levelplay/UserData.h"
+
+bool GamePanel::onTouchBegan(Touch*, InputEvent*) { return isVisible(); }
+
+void GamePanel::onDisappear() { setVisible(false); }
+
+bool GamePanel::fadeTo(SceneNode* scene) {
+    Scene* next = dynamic_cast<Scene*>(scene);
+    if (!next) return false;
+    TransitionFade* fade = TransitionFade::create(FADE_SECONDS, next);
+    Director::getInstance().replaceScene(fade ? static_cast<Scene*>(fade) : next);
+    return true;
+}
+
+void GamePanel::blockTouches() {
+    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* touch, InputEvent* event) { return onTouchBegan(touch, event); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void GamePanel::enableKeys() {
+    EventListenerKeyboard* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](KeyCode key, InputEvent*) {
+        if (key == KeyCode::Back || key == KeyCode::Backspace) {
+            // Leaving may take the panel out of the scene.
+            retain();
+            onBackPressed();
+            release();
+        } else if (key == KeyCode::Home) {
+            logDebug("You pressed home button");
+        }
+    };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+RectangleNode* GamePanel::addContainer(SceneNode* parent) {
+    Size window = getWindowSize();
+    RectangleNode* container = RectangleNode::create(true);
+    container->setContentSize(window);
+    container->setAnchorPoint(Point(0.5f, 0.5f));
+    container->setColor(Color3B::BLACK);
+    container->setOpacity(0);
+    container->setPosition(window.width / 2, window.height / 2);
+    parent->addChild(container);
+    return container;
+}
+
+Sprite* GamePanel::addPicture(const char* frameName, SceneNode* parent, const Point& position, int z) {
+    Sprite* picture = Sprite::createWithSpriteFrameName(frameName);
+    if (!picture) return nullptr;
+    picture->setPosition(position);
+    parent->addChild(picture, z);
+    return picture;
+}
+
+PopupButton* GamePanel::addButton(const char* frameName, int actionId, SceneNode* parent, const Point& position,
+                                  int z) {
+    PopupButton* button = PopupButton::create(frameName, [this](EngineObject* sender, int id) {
+        // The action may take the panel out of the scene; it must outlive it.
+        retain();
+        onActionPerformed(sender, id);
+        release();
+    });
+    if (!button) return nullptr;
+    button->setActionID(actionId);
+    button->setPosition(position);
+    parent->addChild(button, z);
+    return button;
+}
+
+Label* GamePanel::addLabel(const std::string& text, const char* font, float size, const Color3B& color,
+                           SceneNode* parent, const Point& position) {
+    Label* label = Label::createWithTTF(text, font, size);
+    if (!label) return nullptr;
+    label->setColor(color);
+    label->setAnchorPoint(Point(0.5f, 0.5f));
+    label->setPosition(position);
+    parent->addChild(label);
+    return label;
+}
+
+MySkeletonAnimation* GamePanel::addMascot(const char* animation, SceneNode* parent, const Point& position, int z,
+                                          int tag) {
+    MySkeletonAnimation* mascot = MySkeletonAnimation::createWithFile("spines/ConTho.json", "spines/ConTho.atlas", 1);
+    mascot->setAnimation(0, animation, true);
+    mascot->setPosition(position);
+    parent->addChild(mascot, z, tag);
+    return mascot;
+}
+
+Label* GamePanel::addLevelTitle(float size, SceneNode* parent, const Point& position) {
+    return addLabel(getString("Level %d", theUserData.getCurrentLevel() + 1), TITLE_FONT, size, Color3B::GREEN, parent,
+                    position);
+}
+
+void GamePanel::addScoreBoard(int score, const Color3B& scoreColor, SceneNode* parent, const Point& position) {
+    Sprite* board = addPicture("table1.png", parent, position);
+    if (!board) return;
+    board->setAnchorPoint(Point(0.5f, 0.5f));
+    addLabel(getString("%d", score), TEXT_FONT, 40, scoreColor, board, Point(100, 40));
+    addLabel("Score", TEXT_FONT, 35, Color3B::WHITE, board, Point(100, 102));
+}
+
+Size GamePanel::getWindowSize() { return Director::getInstance().getWinSize(); }
+
+void GamePanel::playEffect(const char* file) {
+    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
+}
+
+void GamePanel::playMusic(const char* file) {
+    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic(file, false);
+}

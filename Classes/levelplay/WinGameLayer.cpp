@@ -1,0 +1,76 @@
+#include "levelplay/WinGameLayer.h"
+
+#include "common/RectangleNode.h"
+#include "common/StringHelper.h"
+#include "engine/action/ActionHelpers.h"
+#include "engine/scene/Scene.h"
+#include "levelplay/IEndGameListener.h"
+#include "levelplay/MainGameScene.h"
+#include "levelplay/UserData.h"
+#include "services/EasyTrackerHelper.h"
+#include "shell/MapScene2.h"
+
+namespace {
+// Whether the last win panel built found a level after the one won.
+bool hasNextLevel = false;
+}  // namespace
+
+WinGameLayer* WinGameLayer::create() {
+    return createAutoreleased<WinGameLayer>([](WinGameLayer& panel) { return panel.init(); });
+}
+
+void WinGameLayer::construct(IEndGameListener* endListener, int score, int stars) {
+    blockTouches();
+    enableKeys();
+    listener = endListener;
+    Size window = getWindowSize();
+    float middleX = window.width / 2;
+    float middleY = window.height / 2;
+    container = addContainer(this);
+    addPicture("Win.png", this, Point(middleX, middleY + 300));
+    addPicture("CanhCay.png", container, Point(middleX, 300));
+    addMascot("Win", container, Point(middleX - 150, 300), 10, MASCOT_TAG);
+    addStars(stars);
+    addLevelTitle(40, this, Point(middleX + 120, middleY + 140));
+    addScoreBoard(score, Color3B::GREEN, container, Point(middleX + 120, middleY - 50));
+    // After the title, so the title names the level won and the screen view the one after it.
+    hasNextLevel = theUserData.nextLevel();
+    addButton("next.png", NEXT_ACTION, container, Point(middleX - 110, 220), 20);
+    addButton("home.png", HOME_ACTION, container, Point(middleX + 110, 220), 20);
+    EasyTrackerHelper::trackView(getString("WinGame-Level-%d", theUserData.getCurrentLevel() + 1));
+    playMusic("sounds/winning.mp3");
+}
+
+void WinGameLayer::addStars(int stars) {
+    Size window = getWindowSize();
+    Point middle(window.width / 2 + 120, window.height / 2 + 65);
+    if (stars == 1) {
+        addPicture("ngoisao.png", container, middle);
+    } else if (stars == 2) {
+        for (float dx : {-40.0f, 40.0f}) addPicture("ngoisao.png", container, middle + Point(dx, 0));
+    } else {
+        for (float dx : {-80.0f, 0.0f, 80.0f}) addPicture("ngoisao.png", container, middle + Point(dx, 0));
+    }
+}
+
+void WinGameLayer::onActionPerformed(EngineObject*, int actionId) {
+    if (actionId == NEXT_ACTION)
+        goNext();
+    else if (actionId == HOME_ACTION)
+        goHome();
+}
+
+void WinGameLayer::onBackPressed() { goHome(); }
+
+void WinGameLayer::goNext() {
+    // A next level whose stage cannot be played leads to the map as well.
+    if (!hasNextLevel || !fadeTo(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
+        fadeTo(MapScene2::createScene());
+    playEffect(CLICK_SOUND);
+}
+
+void WinGameLayer::goHome() {
+    onDisappear();
+    if (listener) listener->onQuitGame();
+    playEffect(CLICK_SOUND);
+}

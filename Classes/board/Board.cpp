@@ -13,6 +13,7 @@
 #include "board/ItemType.h"
 #include "board/Knife.h"
 #include "board/Linker.h"
+#include "board/PlacementRule.h"
 #include "board/Shuffle.h"
 #include "board/Stage.h"
 #include "common/Action.h"
@@ -361,10 +362,7 @@ bool Board::isPossibleToDropItem(const ItemType* kind, int row, int column) cons
     // Cells fill from the bottom up: the cell above is not looked at.
     const Item* neighbours[] = {getItem(row, column - 1), getItem(row, column + 1), getItem(row - 1, column)};
     for (const Item* neighbour : neighbours) {
-        if (!neighbour) continue;
-        const ItemType* other = neighbour->getItemType();
-        if (kind->isPeach() && (other->isCrabApple() || other->isHourglass())) return false;
-        if ((kind->isCrabApple() || kind->isHourglass()) && other->isPeach()) return false;
+        if (neighbour && !mayStandBeside(*kind, *neighbour->getItemType())) return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "board/Board.h"
 #include "board/ItemType.h"
+#include "board/PlacementRule.h"
 #include "common/Action.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
@@ -77,9 +78,7 @@ bool Tutorial::fitsBeside(const ItemType* kind, int row, int column) const {
     const int sides[][2] = {{row, column - 1}, {row, column + 1}, {row - 1, column}, {row + 1, column}};
     for (const auto& side : sides) {
         const ItemType* other = getInitType(side[0], side[1]);
-        if (!other) continue;
-        if (kind->isPeach() && (other->isCrabApple() || other->isHourglass())) return false;
-        if ((kind->isCrabApple() || kind->isHourglass()) && other->isPeach()) return false;
+        if (other && !mayStandBeside(*kind, *other)) return false;
     }
     return true;
 }

@@ -261,7 +261,7 @@ void MainGameScene::update(float dt) {
 
 void MainGameScene::addScore(const Point& position, int points, int multiplier) {
     const char* text = multiplier < 2 ? getString("+%d", points) : getString("%dx%d", points, multiplier);
-    BitmapFontLabel* popup = BitmapFontLabel::createWithBMFont("fonts/futura-48.fnt", text);
+    BitmapFontLabel* popup = BitmapFontLabel::createWithBitmapFont("fonts/futura-48.fnt", text);
     popup->setPosition(position);
     popup->setScale(0.2f);
     popup->setOpacity(0);

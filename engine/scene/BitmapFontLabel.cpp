@@ -31,10 +31,10 @@ void decodeUtf8(const std::string& text, std::vector<std::uint32_t>& out) {
 }
 }  // namespace
 
-BitmapFontLabel* BitmapFontLabel::createWithBMFont(const std::string& fntFile, const std::string& text,
+BitmapFontLabel* BitmapFontLabel::createWithBitmapFont(const std::string& fntFile, const std::string& text,
                                                    TextHAlignment hAlign) {
     auto* label = new BitmapFontLabel();
-    if (!label->initWithBMFont(fntFile, text, hAlign)) {
+    if (!label->initWithBitmapFont(fntFile, text, hAlign)) {
         delete label;
         return nullptr;
     }
@@ -42,7 +42,7 @@ BitmapFontLabel* BitmapFontLabel::createWithBMFont(const std::string& fntFile, c
     return label;
 }
 
-bool BitmapFontLabel::initWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign) {
+bool BitmapFontLabel::initWithBitmapFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign) {
     if (!SceneNode::init()) return false;
     setAnchorPoint(Point(0.5f, 0.5f));
     font_ = BitmapFont::load(fntFile);

@@ -15,9 +15,9 @@
 // nothing.
 class BitmapFontLabel : public SceneNode {
 public:
-    static BitmapFontLabel* createWithBMFont(const std::string& fntFile, const std::string& text,
+    static BitmapFontLabel* createWithBitmapFont(const std::string& fntFile, const std::string& text,
                                              TextHAlignment hAlign = TextHAlignment::Left);
-    bool initWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign);
+    bool initWithBitmapFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign);
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }

@@ -57,7 +57,7 @@ TEST(BitmapFont, RejectsFilesItCannotDrawWith) {
 }
 
 TEST_F(BitmapFontLabelTest, OneQuadPerVisibleGlyphInAlignedLines) {
-    BitmapFontLabel* label = BitmapFontLabel::createWithBMFont(kDigits, "1 2\n12", TextHAlignment::Center);
+    BitmapFontLabel* label = BitmapFontLabel::createWithBitmapFont(kDigits, "1 2\n12", TextHAlignment::Center);
     ASSERT_NE(label, nullptr);
     // Line 1: "1" (5) + space (4) + "2" (6) = 15; line 2: "1" + "2" kerned by -1 = 10.
     EXPECT_EQ(label->getContentSize(), Size(15, 20));
@@ -79,7 +79,7 @@ TEST_F(BitmapFontLabelTest, OneQuadPerVisibleGlyphInAlignedLines) {
 }
 
 TEST_F(BitmapFontLabelTest, GlyphCornersAndTextureCoordinatesComeFromTheFont) {
-    BitmapFontLabel* label = BitmapFontLabel::createWithBMFont(kDigits, "12");
+    BitmapFontLabel* label = BitmapFontLabel::createWithBitmapFont(kDigits, "12");
     const auto& quads = label->getGlyphQuads();
     ASSERT_EQ(quads.size(), 2u);
     struct Corner {
@@ -107,8 +107,8 @@ TEST_F(BitmapFontLabelTest, GlyphCornersAndTextureCoordinatesComeFromTheFont) {
 
 TEST_F(BitmapFontLabelTest, MissingFontIsEmptyAndReportedOnce) {
     LogCapture log;
-    BitmapFontLabel* a = BitmapFontLabel::createWithBMFont("fonts/none.fnt", "+10");
-    BitmapFontLabel* b = BitmapFontLabel::createWithBMFont("fonts/none.fnt", "+20");
+    BitmapFontLabel* a = BitmapFontLabel::createWithBitmapFont("fonts/none.fnt", "+10");
+    BitmapFontLabel* b = BitmapFontLabel::createWithBitmapFont("fonts/none.fnt", "+20");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->getContentSize(), Size::ZERO);

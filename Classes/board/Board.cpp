@@ -278,14 +278,17 @@ void Board::addItem(int row, int column, const ItemType* kind) {
     dropItem(item, FILL_FALL_TIME, true);
 }
 
-void Board::createAndDropItem(int row, int column, bool isLast) {
+Item* Board::createAndDropItem(int row, int column, bool isLast) {
     Item* item = createItem(row, column, drawPlaceableKind(row, column));
     addChild(item);
     // The mark: this board reports the item's landing.
     if (isLast) item->setUserData(this);
     cell(row, column) = item;
     dropItem(item, REFILL_FALL_TIME, false);
+    return item;
 }
+
+char Board::LINK_CHECK_MARK = 0;
 
 void Board::dropItem(Item* item, float duration, bool bounce) {
     const Point& centre = getCellCentre(item->getRow(), item->getColumn());
@@ -299,10 +302,14 @@ void Board::dropItem(Item* item, float duration, bool bounce) {
 
 void Board::onItemFinishFalling(Item* item) {
     item->setAvailable(true);
-    if (item->getUserData() != this) return;
+    void* mark = item->getUserData();
     item->setUserData(nullptr);
-    listener->onItemsDidFall();
-    checkConflict();
+    if (mark == this) {
+        listener->onItemsDidFall();
+        checkConflict();
+    } else if (mark == &LINK_CHECK_MARK) {
+        ensureLinkExists();
+    }
 }
 
 void Board::detachItem(Item* item) {
@@ -396,9 +403,13 @@ void Board::onFruitBeCut(int /*row*/, int /*column*/, int count, int peaches) {
         gapsPerColumn[column] = gaps;
     }
     int dropped = 0;
+    Item* lastDropped = nullptr;
     for (int column = 0; column < columns; ++column)
         for (int row = rows - gapsPerColumn[column]; row < rows; ++row)
-            createAndDropItem(row, column, ++dropped == count);
+            lastDropped = createAndDropItem(row, column, ++dropped == count);
+    // A refill nobody is told about (a knife cut, a collapsed item) could
+    // still leave a board without a link and nothing to change it.
+    if (count == 0 && lastDropped) lastDropped->setUserData(&LINK_CHECK_MARK);
     touchEnabled = true;
     showPraise(count, peaches);
 }
@@ -991,20 +1002,26 @@ void Board::cancelTouchEvent() {
 // Peach, hourglass and crab-apple --------------------------------------------
 
 void Board::checkConflict() {
-    // A knife or a bomb is always a move, also a knife in the hand.
-    bool specialOnBoard = knifeInHand != nullptr;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             Item* item = cell(row, column);
-            if (!item) continue;
-            if (item->isPeach()) {
-                checkConflictWithPeach(static_cast<Fruit*>(item));
-            } else if (item->isKnife() || item->isBomb()) {
-                specialOnBoard = true;
-            }
+            if (item && item->isPeach()) checkConflictWithPeach(static_cast<Fruit*>(item));
         }
     }
-    if (!specialOnBoard && !shuffler->isExistLink()) shuffle();
+    ensureLinkExists();
+}
+
+// A knife or a bomb is always a move, also a knife in the hand.
+bool Board::hasKnifeOrBomb() const {
+    if (knifeInHand) return true;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (const Item* item = getItem(row, column); item && (item->isKnife() || item->isBomb())) return true;
+    return false;
+}
+
+void Board::ensureLinkExists() {
+    if (!hasKnifeOrBomb() && !shuffler->isExistLink()) shuffle();
 }
 
 bool Board::checkConflictWithPeach(Fruit* peach) {

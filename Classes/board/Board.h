@@ -88,7 +88,7 @@ public:
     // Items
     Item* createItem(int row, int column, const ItemType* kind);
     void addItem(int row, int column, const ItemType* kind);
-    void createAndDropItem(int row, int column, bool isLast);
+    Item* createAndDropItem(int row, int column, bool isLast);
     void removeItem(int row, int column);
     void removeItem(Item* item);
     void quickRemoveItem(Item* item);
@@ -148,6 +148,8 @@ public:
 
     // Peach, hourglass and crab-apple
     void checkConflict();
+    // Reshuffles (or reports no link) when nothing on the board can be played.
+    void ensureLinkExists();
     bool checkConflictWithPeach(Fruit* peach);
     bool checkPeachConflictItem(Fruit* peach, Item* neighbour);
     bool isPeachConflictRunning() const { return conflictRunning; }
@@ -171,6 +173,7 @@ private:
     const ItemType* drawFruit(int excludedId1, int excludedId2);
     void dropItem(Item* item, float duration, bool bounce);
     void onItemFinishFalling(Item* item);
+    bool hasKnifeOrBomb() const;
     void showPraise(int count, int peaches);
     // Takes the item off the board and out of its cell; it lives until the
     // frame ends, so callers (and the item's own update) may still use it.
@@ -191,6 +194,10 @@ private:
     void peachConflictHourglassPhase1(Fruit* peach, Hourglass* hourglass, SceneNode* particles);
     void peachConflictHourglassFinish(Fruit* peach, Hourglass* hourglass);
     void onCrabAppleSmokeMoveCallback(SceneNode* node, int row, int column);
+
+    // Marks the last item of a refill that no event reports, so its landing
+    // still looks for a link.
+    static char LINK_CHECK_MARK;
 
     std::vector<Item*> itemCells;
     std::vector<Item**> itemRows;

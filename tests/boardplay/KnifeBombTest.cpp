@@ -233,3 +233,16 @@ TEST_F(BoardPlayTest, KnifeThatHitOnlyABombIsUsedUp) {
     for (int r = 0; r < SIZE; ++r)
         for (int col = 0; col < SIZE; ++col) EXPECT_TRUE(onBoard(board->getItem(r, col))) << r << "," << col;
 }
+
+TEST_F(BoardPlayTest, BoardLeftWithoutALinkByAKnifeCutIsReshuffled) {
+    // No two of a kind touch, and the refills are crab-apples, which never link.
+    build({",,,,,,,", ",,,,,,,", ",,,,,,,", ",,,K,,,", ",,,,,,,", ",,,,,,,", ",,,,,,,"},
+          stageWith({{ItemType::CRAB_APPLE.getID(), 1}}));
+    finger.down(at(3, 3));
+    finger.moveBy(Point(-250, 0));
+    finger.up();
+    seconds(2);
+    EXPECT_EQ(events.count("onKnifeDidCut"), 1);
+    EXPECT_EQ(events.count("onItemsDidFall"), 0) << "nobody is told of a knife's refill";
+    EXPECT_EQ(events.count("onBoardWillShuffle"), 1);
+}

@@ -1,16 +1,48 @@
+#include <SDL.h>
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/DesktopProgram.h"
 #include "app/ProgramOptions.h"
-#include "engine/base/Log.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/sdl/DesktopServices.h"
 #include "platform/LaunchHook.h"
 
 namespace {
-// The bot is accepted on the command line and noted until the game has one.
 bool startGame(const ProgramOptions& options) {
-    if (options.autoplay) logDebug("--autoplay: the bot is not available yet");
     return options.level > 0 ? launchGameAtLevel(options.level) : launchGame();
+}
+
+// The bot plays without a window, sound or frame pacing, on a fixed step.
+// Unless --data-dir names one, its progress record goes to a scratch
+// directory, so that the tutorials it marks as played stay out of the
+// player's own record.
+int runBot(const ProgramOptions& options) {
+    if (options.level <= 0) {
+        std::fputs("pellory: --autoplay needs --level N\nTry \"pellory --help\".\n", stderr);
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    installDesktopServices();
+    std::string scratch;
+    if (options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellory-autoplay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::fputs("pellory: no scratch directory for the bot's record\n", stderr);
+            return 1;
+        }
+        scratch = pattern;
+    }
+    SettingsStore::getInstance().setDataDirectory(scratch.empty() ? options.dataDir : scratch);
+    int status = runAutoplay(options.level, options.runs, options.reportFile);
+    if (!scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    }
+    return status;
 }
 }  // namespace
 
@@ -25,5 +57,6 @@ int main(int argc, char** argv) {
         std::fputs(programUsage(), stdout);
         return 0;
     }
+    if (options.autoplay) return runBot(options);
     return runProgram(options, startGame);
 }

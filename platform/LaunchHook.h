@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Called once by the host before anything else: makes the game's
 // application object, puts the host's services in place and starts the game.
 // False when start-up failed. A second call starts nothing new.
@@ -8,3 +10,10 @@ bool launchGame();
 // The same start-up, then straight to a level's play screen instead of the
 // logo (level counts from 1). False when the level cannot be played.
 bool launchGameAtLevel(int level);
+
+// The same start-up without a picture on screen, then the bot plays the
+// level `runs` times and writes its JSON summary to `reportFile` (to the
+// standard output when empty). The exit status: 0 when all went well, 1
+// when the game or the level could not start, 2 when the report cannot be
+// written.
+int runAutoplay(int level, int runs, const std::string& reportFile);

@@ -48,23 +48,23 @@ protected:
 
 TEST_F(EndPanelTest, AWinShowsItsStarsAndMovesTheProgressOn) {
     struct Case {
-        int score;
         int stars;
         std::vector<float> starX;
     };
     // Around x = 540 / 2 + 120.
-    const Case cases[] = {{160, 1, {390}}, {260, 2, {350, 430}}, {360, 3, {310, 390, 470}}};
+    const Case cases[] = {{1, {390}}, {2, {350, 430}}, {3, {310, 390, 470}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stars);
         theUserData.setNumberOfStars(4, 0);
         views.clear();
         audio->clearCalls();
         start(5);
-        finish(c.score);
+        int score = scoreWith(c.stars);
+        finish(score);
         ASSERT_NE(winPanel(), nullptr);
         EXPECT_EQ(starsShown(), c.starX);
         std::vector<std::string> shown = texts(winPanel());
-        for (const std::string& text : {std::string("Level 5"), std::to_string(c.score), std::string("Score")})
+        for (const std::string& text : {std::string("Level 5"), std::to_string(score), std::string("Score")})
             EXPECT_TRUE(contains(shown, text)) << text;
         EXPECT_EQ(theUserData.getNumberOfStars(4), c.stars);
         EXPECT_EQ(theUserData.getCurrentLevel(), 5);
@@ -77,7 +77,7 @@ TEST_F(EndPanelTest, AWinShowsItsStarsAndMovesTheProgressOn) {
 
 TEST_F(EndPanelTest, NextLeadsToTheLevelAfterOrAfterTheLastOneToTheMap) {
     start(5);
-    finish(200);
+    finish(scoreWith(1));
     tap(button(winPanel(), WinGameLayer::NEXT_ACTION));
     EXPECT_EQ(lastPlayed(), "effect sounds/buttontouch.mp3");
     step(2 * SECOND);
@@ -90,7 +90,7 @@ TEST_F(EndPanelTest, NextLeadsToTheLevelAfterOrAfterTheLastOneToTheMap) {
     theUserData.setLastLevel(99);
     views.clear();
     start(100);
-    finish(100);
+    finish(scoreWith(1));
     EXPECT_EQ(theUserData.getCurrentLevel(), 99);
     EXPECT_TRUE(contains(texts(winPanel()), "Level 100"));
     EXPECT_EQ(views, std::vector<std::string>{"WinGame-Level-100"});
@@ -103,11 +103,13 @@ TEST_F(EndPanelTest, ALossShowsTheScoreAndReplaysTheLevel) {
     start(5);
     views.clear();
     audio->clearCalls();
-    finish(100);
+    int score = scoreWith(0);
+    finish(score);
     ASSERT_NE(losePanel(), nullptr);
     EXPECT_EQ(winPanel(), nullptr);
     std::vector<std::string> shown = texts(losePanel());
-    for (const char* text : {"Level 5", "100", "Score"}) EXPECT_TRUE(contains(shown, text)) << text;
+    for (const std::string& text : {std::string("Level 5"), std::to_string(score), std::string("Score")})
+        EXPECT_TRUE(contains(shown, text)) << text;
     EXPECT_EQ(views, std::vector<std::string>{"LoseGame-Level-5"});
     EXPECT_TRUE(playedMusic("sounds/gameover.mp3", false));
     EXPECT_EQ(playing(childOf<MySkeletonAnimation>(losePanel())), "Lose, looping");
@@ -128,13 +130,13 @@ TEST_F(EndPanelTest, ALossShowsTheScoreAndReplaysTheLevel) {
 
 TEST_F(EndPanelTest, AReplayAfterAWinPlaysTheSameLevelAgain) {
     start(5);
-    finish(200);
+    finish(scoreWith(1));
     ASSERT_EQ(theUserData.getCurrentLevel(), 5);
     screen->onRetryGame();
     EXPECT_EQ(winPanel(), nullptr);
     EXPECT_EQ(theUserData.getCurrentLevel(), 4);
     views.clear();
-    finish(360);
+    finish(scoreWith(3));
     EXPECT_EQ(theUserData.getNumberOfStars(4), 3);
     EXPECT_EQ(theUserData.getCurrentLevel(), 5);  // not a level further on
     EXPECT_TRUE(contains(texts(winPanel()), "Level 5"));
@@ -143,13 +145,13 @@ TEST_F(EndPanelTest, AReplayAfterAWinPlaysTheSameLevelAgain) {
 
 TEST_F(EndPanelTest, HomeHidesThePanelAndLeavesForTheMap) {
     struct Case {
-        int score;
+        int stars;
         int homeAction;
     };
-    for (const Case& c : {Case{200, WinGameLayer::HOME_ACTION}, Case{100, LoseGameLayer::HOME_ACTION}}) {
-        SCOPED_TRACE(c.score);
+    for (const Case& c : {Case{1, WinGameLayer::HOME_ACTION}, Case{0, LoseGameLayer::HOME_ACTION}}) {
+        SCOPED_TRACE(c.stars);
         start(5);
-        finish(c.score);
+        finish(scoreWith(c.stars));
         SceneNode* panel = winPanel() ? static_cast<SceneNode*>(winPanel()) : losePanel();
         ASSERT_NE(panel, nullptr);
         audio->clearCalls();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Stage.h"
 #include "controls/AbstractButton.h"
 #include "controls/PopupButton.h"
 #include "engine/audio/AudioEngine.h"
@@ -73,6 +74,12 @@ protected:
         step();
         screen = runningLayer<MainGameScene>();
         ASSERT_NE(screen, nullptr) << level;
+        ASSERT_TRUE(Stage::loadStage(stage, ("stages/stage" + std::to_string(level) + ".plist").c_str()));
+    }
+    // A score that earns exactly this many stars on the open level (0: a loss).
+    int scoreWith(int stars) const {
+        const int targets[] = {stage.getTarget() - 1, stage.getTarget(), stage.getTarget2(), stage.getTarget3()};
+        return targets[stars];
     }
     // Opens the level and taps the start panel's play button.
     void start(int level) {
@@ -170,4 +177,5 @@ protected:
     NullAudioBackend* audio = nullptr;
     std::vector<std::string> views;
     MainGameScene* screen = nullptr;
+    Stage stage;
 };

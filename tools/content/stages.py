@@ -1,15 +1,30 @@
 """Writes the hundred stage files.
 
-Each level is one row of LEVELS below; the targets are first guesses from a
-rough score model (the bot measures and tunes them later)."""
+    stages.py RESOURCES_DIR              the stage files, with the measured targets
+    stages.py --uncapped RESOURCES_DIR   the same levels with targets out of reach,
+                                         for the bot to measure how far it gets
+    stages.py --tune REPORTS_DIR         star targets from the bot's measurement
+                                         (levelN.json files) into stage-targets.txt
+
+Each level is one row of LEVELS below. Its star targets come from the bot
+(tools/check-levels.sh --tune): it plays the level with the targets out of
+reach, so that reaching three stars does not end its runs, and the targets
+are put where the share of runs that should miss them lies."""
+import json
+import math
 import os
 import sys
 
 FRUITS = ['Banana', 'Coco', 'Orange', 'Tomato', 'Carrot', 'Strawberry', 'Watermelon', 'Mangosteen']
 
-# points a move is worth on average with k fruit kinds: fewer kinds, longer links
-PER_MOVE = {4: 18.0, 5: 12.0, 6: 8.5, 7: 6.0, 8: 4.6}
-SECONDS_PER_MOVE = 2.6
+TARGETS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'stage-targets.txt')
+# A score no run reaches: the level ends only when the time or moves run out.
+UNCAPPED = 10000000
+
+# The saw-tooth: the levels come in runs, each rising from a gentle opening to
+# a hard close; the next run opens gently again. Levels 1-10 teach and stay generous.
+RUNS = [(1, 10), (11, 15), (16, 20), (21, 25), (26, 30), (31, 35), (36, 40),
+        (41, 52), (53, 64), (65, 76), (77, 88), (89, 100)]
 
 
 def ice_pattern(name, strength):
@@ -69,7 +84,7 @@ LEVELS = {
     30: (7, 'm', 30, 'P2K2B2', 'centre', 2), 31: (6, 'm', 26, 'P2', 'corners', 1),
     32: (5, 't', 90, 'P4H2', None, 0), 33: (6, 't', 90, 'P3H2', 'corners', 1), 34: (6, 'm', 28, 'A2K2', 'x', 2),
     35: (6, 'm', 27, 'P2B2', 'stripes', 2), 36: (6, 't', 90, 'P3H2K2', 'ring', 2), 37: (6, 'm', 28, 'A3B2', 'diamond', 2),
-    38: (7, 'm', 30, 'P3K2', 'corners2', 2), 39: (6, 't', 85, 'P3H3B2', 'centre', 2), 40: (7, 't', 90, 'P2A3K2', 'cross', 3),
+    38: (7, 'm', 30, 'P3K2', 'corners2', 2), 39: (6, 't', 85, 'P3H3B2', 'centre', 2), 40: (7, 't', 90, 'P2A3K2', 'cross', 2),
 }
 
 
@@ -97,6 +112,9 @@ def later_levels():
         else:
             limit = 28 - step // 3 + (2 if kinds >= 7 else 0) - run // 2
         LEVELS[n] = (kinds, 't' if timed else 'm', limit, sp, ice, strength)
+    # eight fruits under three layers of ice left the bot's boards without a
+    # link after knife cuts (which refill without a reshuffle) in a fifth of its runs
+    LEVELS[87] = LEVELS[87][:5] + (2,)
 
 
 def parse_specials(s):
@@ -113,7 +131,72 @@ def parse_specials(s):
     return out
 
 
-def stage(n):
+def pressure(n):
+    """0 at the opening of a level's run, 1 at its close."""
+    for first, last in RUNS:
+        if first <= n <= last:
+            return (n - first) / float(last - first)
+    raise ValueError('level %d is in no run' % n)
+
+
+def star_shares(n):
+    """The shares of bot runs that should miss one star, two and three stars.
+
+    Up to level 10 nearly every run wins; later the share that loses climbs
+    through each run, from 1 in 12 at its opening to 1 in 4 at its close.
+    Three stars stay for the best quarter of the runs (the best 40 % early on)."""
+    if n <= 10:
+        one, three = 0.02 + 0.02 * pressure(n), 0.60
+    else:
+        one, three = 0.08 + 0.17 * pressure(n), 0.75
+    return one, (one + three) / 2, three
+
+
+def quantile(values, fraction):
+    """Read between neighbours of the sorted values, as the bot's report does."""
+    v = sorted(values)
+    at = fraction * (len(v) - 1)
+    below = int(math.floor(at))
+    above = min(below + 1, len(v) - 1)
+    return v[below] + (v[above] - v[below]) * (at - below)
+
+
+def tune(reports):
+    """Star targets from the bot's measured runs, one line a level."""
+    lines = ['# Star targets measured by the bot: tools/check-levels.sh --tune writes this file.',
+             '# level  one star  two stars  three stars']
+    for n in range(1, 101):
+        with open(os.path.join(reports, 'level%d.json' % n)) as f:
+            report = json.load(f)
+        if report['stuck'] * 4 > report['runs']:
+            raise SystemExit('level %d: the board stuck in %d of %d runs; change the level' %
+                             (n, report['stuck'], report['runs']))
+        # a stuck board never ends a level played by moves: such a run scored nothing
+        stuck = report['stuckRuns'] if report['mode'] == 'moves' else []
+        scores = [0 if i in stuck else score for i, score in enumerate(report['scores'])]
+        one, two, three = (quantile(scores, q) for q in star_shares(n))
+        if n <= 10:
+            one *= 0.9  # a margin: the first levels must be won nearly always
+        t1 = max(10, int(one // 10) * 10)
+        t2 = max(t1 + 10, int(round(two / 10.0)) * 10)
+        t3 = max(t2 + 10, int(round(three / 10.0)) * 10)
+        lines.append('%d %d %d %d' % (n, t1, t2, t3))
+    with open(TARGETS_FILE, 'w') as f:
+        f.write('\n'.join(lines) + '\n')
+
+
+def read_targets():
+    targets = {}
+    with open(TARGETS_FILE) as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            n, t1, t2, t3 = (int(v) for v in line.split())
+            targets[n] = (t1, t2, t3)
+    return targets
+
+
+def stage(n, targets):
     kinds, mode, limit, sp, ice, strength = LEVELS[n]
     specials = parse_specials(sp)
     if mode == 'm':
@@ -124,14 +207,8 @@ def stage(n):
     weights = {f: 10 for f in fruits}
     weights.update(specials)
     frozen = ice_pattern(ice, strength) if ice else [0] * 49
-    moves = limit if mode == 'm' else limit / SECONDS_PER_MOVE
-    expect = moves * PER_MOVE[kinds]
-    expect *= 1 + 0.08 * specials.get('Peach', 0)
-    expect *= 1 - 0.04 * specials.get('Crab-apple', 0)
-    expect *= 1 - 0.006 * sum(frozen)
-    r10 = lambda v: int(max(10, round(v / 10.0) * 10))
-    t1, t2, t3 = r10(expect * 0.55), r10(expect * 0.85), r10(expect * 1.2)
-    return {'Target1Star': t1, 'Target2Star': max(t2, t1 + 10), 'Target3Star': max(t3, t2 + 20),
+    t1, t2, t3 = targets[n] if targets else (UNCAPPED, UNCAPPED, UNCAPPED)
+    return {'Target1Star': t1, 'Target2Star': t2, 'Target3Star': t3,
             'Time' if mode == 't' else 'Action': limit, 'Items': weights,
             'FrozenStatus': ','.join(str(v) for v in frozen)}
 
@@ -159,14 +236,20 @@ def plist(d):
     return '\n'.join(lines)
 
 
-def write(out):
+def write(out, uncapped=False):
     later_levels()
+    targets = None if uncapped else read_targets()
     d = os.path.join(out, 'stages')
     os.makedirs(d, exist_ok=True)
     for n in range(1, 101):
         with open(os.path.join(d, 'stage%d.plist' % n), 'w') as f:
-            f.write(plist(stage(n)))
+            f.write(plist(stage(n, targets)))
 
 
 if __name__ == '__main__':
-    write(sys.argv[1])
+    if sys.argv[1] == '--tune':
+        tune(sys.argv[2])
+    elif sys.argv[1] == '--uncapped':
+        write(sys.argv[2], uncapped=True)
+    else:
+        write(sys.argv[1])

@@ -1,0 +1,85 @@
+#include "autoplay/AutoPlaySession.h"
+
+#include <cstdlib>
+
+#include "autoplay/AutoPlayReport.h"
+#include "autoplay/AutoPlayer.h"
+#include "board/Stage.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "levelplay/MainGameScene.h"
+#include "levelplay/StartGameTarget.h"
+#include "levelplay/UserData.h"
+
+namespace {
+// The play screen in a scene made by MainGameScene::createScene (a tutorial
+// screen is one too).
+MainGameScene* findScreen(SceneNode* scene) {
+    for (SceneNode* child : scene->getChildren())
+        if (auto* screen = dynamic_cast<MainGameScene*>(child)) return screen;
+    return nullptr;
+}
+}  // namespace
+
+AutoPlaySession::AutoPlaySession(int levelNumber, IAutoPlayListener* moveListener)
+    : level(levelNumber), listener(moveListener) {}
+
+bool AutoPlaySession::play(int runs, AutoPlayReport& report) {
+    for (int run = 0; run < runs; ++run)
+        if (!playRun(run, report)) return false;
+    return true;
+}
+
+bool AutoPlaySession::playRun(int run, AutoPlayReport& report) {
+    srand48(run);
+    // The plain play screen, quiet: every tutorial counts as played.
+    theUserData.setPlayedHandTutorial(true);
+    theUserData.setPlayedKnifeTutorial(true);
+    theUserData.setPlayedBombTutorial(true);
+    theUserData.setPlayedHourglassTutorial(true);
+    theUserData.setSoundOn(false);
+
+    Director& director = Director::getInstance();
+    auto* scene = dynamic_cast<Scene*>(MainGameScene::createScene(level));
+    MainGameScene* found = scene ? findScreen(scene) : nullptr;
+    if (!found) {
+        logError("autoplay: level %d cannot be played", level);
+        return false;
+    }
+    RefPtr<MainGameScene> screen(found);
+    director.replaceScene(scene);
+    director.step(FRAME_DT);
+    // The start panel's play button: the panel lets the board go and starts play.
+    StartGameTarget* panel = screen->getStartPanel();
+    if (!panel) {
+        logError("autoplay: level %d shows no start panel", level);
+        return false;
+    }
+    panel->onActionPerformed(nullptr, StartGameTarget::PLAY_ACTION);
+
+    const Stage& stage = screen->getStage();
+    AutoPlayer player(screen.get(), listener);
+    AutoPlayReport::Run result;
+    float played = 0;
+    const int frameLimit = static_cast<int>(RUN_LIMIT_SECONDS / FRAME_DT);
+    for (int frame = 0; frame < frameLimit; ++frame) {
+        // The level is decided once the screen stops its own step.
+        if (!screen->isUpdateScheduled()) break;
+        if (player.getIdleSeconds() >= STUCK_SECONDS) {
+            result.stuck = true;
+            break;
+        }
+        if (!screen->isPaused() && !screen->isEnding()) played += FRAME_DT;
+        player.update(FRAME_DT);
+        director.step(FRAME_DT);
+    }
+    result.score = screen->getScore();
+    // A stuck board on a timed level waits for the clock, which then decides
+    // by the score; on a level played by moves it never ends, a loss.
+    result.won = result.score >= stage.getTarget() && !(result.stuck && !screen->isTimeMode());
+    result.stars = result.won ? stage.getNumberOfStars(result.score) : 0;
+    result.used = screen->isTimeMode() ? played : static_cast<float>(stage.getActionCount() - screen->getCurrentMove());
+    report.addRun(result);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+class AutoPlayReport;
+class IAutoPlayListener;
+
+// Plays one level with the bot again and again, each run on a fresh play
+// screen from a seed of its own, stepping the director by a fixed 1/60 s,
+// and gathers the results. The engine and the shared resources must be up.
+class AutoPlaySession {
+public:
+    static constexpr float FRAME_DT = 1.0f / 60;
+    // A board that offers nothing for this long will not change any more.
+    static constexpr float STUCK_SECONDS = 5;
+    // No run of any level lasts this long; one that does is cut short.
+    static constexpr float RUN_LIMIT_SECONDS = 1800;
+
+    explicit AutoPlaySession(int level, IAutoPlayListener* listener = nullptr);
+
+    // Runs 0 to runs - 1; run i draws from srand48(i), so a report comes out
+    // the same every time. False when the level cannot be played.
+    bool play(int runs, AutoPlayReport& report);
+
+private:
+    bool playRun(int run, AutoPlayReport& report);
+
+    int level;
+    IAutoPlayListener* listener;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "autoplay/MovePlanner.h"
+#include "engine/base/EngineObject.h"
+#include "engine/base/Geometry.h"
+
+class Board;
+class IAutoPlayListener;
+class Item;
+class MainGameScene;
+class Touch;
+
+// Plays a running play screen with the first finger, as a player would:
+// it waits for the board to settle, takes a moment to think, then drags a
+// link or a knife cell by cell, or holds a bomb down until it goes off. The
+// touches go through the director at the board's world positions.
+class AutoPlayer {
+public:
+    // A player looks before moving, and a finger crosses a cell in a few frames.
+    static constexpr float THINK_SECONDS = 1.0f;
+    static constexpr int FRAMES_PER_CELL = 4;
+    // The knife leads the finger into a cell, well past the depth that cuts.
+    static constexpr float KNIFE_LEAD = 10;
+    // A bomb goes off after a second; a held bomb is let go after this.
+    static constexpr float BOMB_HOLD_LIMIT = 3;
+
+    explicit AutoPlayer(MainGameScene* screen, IAutoPlayListener* listener = nullptr);
+    ~AutoPlayer();
+
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // One frame of the bot, before the director steps it.
+    void update(float dt);
+
+    // Seconds the board has been settled with nothing to play on it.
+    float getIdleSeconds() const { return idleSeconds; }
+
+private:
+    enum class State { Waiting, Thinking, Dragging, Holding };
+
+    bool isBoardReady() const;
+    void startMove(const MovePlanner::Move& move);
+    void continueDrag();
+    void continueHold(float dt);
+    void press(const Point& location);
+    void drag(const Point& location);
+    void lift();
+
+    RefPtr<MainGameScene> screen;
+    Board* board;
+    IAutoPlayListener* listener;
+    State state = State::Waiting;
+    float clock = 0;
+    float idleSeconds = 0;
+    MovePlanner::Move move;
+    std::vector<Point> waypoints;
+    std::size_t nextWaypoint = 0;
+    int framesToNext = 0;
+    Touch* touch = nullptr;
+    // Kept until it has gone off, so that a new item in its cell is told apart.
+    RefPtr<Item> heldBomb;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class Board;
+class Item;
+class ItemType;
+
+// Chooses the bot's next move on a settled board: the most valuable of the
+// longest hand links, a knife drawn along its fullest line and a bomb held
+// until it goes off. It only reads the board; links follow the board's own
+// rule (LinkRule), so every link it offers is one the board accepts.
+class MovePlanner {
+public:
+    enum class Kind { None, Link, Knife, Bomb };
+
+    struct Cell {
+        int row;
+        int column;
+        bool operator==(const Cell& other) const { return row == other.row && column == other.column; }
+    };
+
+    struct Move {
+        Kind kind = Kind::None;
+        // A link: its cells in drag order. A knife: its own cell, then every
+        // cell the finger passes over, neighbour after neighbour. A bomb: its cell.
+        std::vector<Cell> path;
+        // The points it should bring, plus what clearing ice or saving an
+        // hourglass is judged to be worth.
+        float value = 0;
+    };
+
+    // Link search steps allowed for one move: the bound keeps a move quick
+    // to find and the answer the same on every machine.
+    static constexpr int SEARCH_BUDGET = 200000;
+    static constexpr int KNIFE_POINTS = 9;
+    static constexpr int BLAST_POINTS = 9;
+    // A crack of ice frees a cell for later links.
+    static constexpr float CRACK_VALUE = 4;
+    // An hourglass that runs out ends the level, and the points of the time
+    // still left go with it: taking it away is worth that time at this rate,
+    // the more the lower it runs.
+    static constexpr float POINTS_PER_SECOND = 10;
+    // A peach spent in a link while an hourglass waits for one is missed.
+    static constexpr float PEACH_RESERVE = 0.2f;
+
+    // `timeLeft`: seconds on the clock, below 0 on a level played by moves,
+    // where hourglasses never run out.
+    MovePlanner(const Board& board, float timeLeft);
+
+    // The most valuable of the three below; kind None when the board offers
+    // nothing to play.
+    Move plan();
+    // The best of each kind of move, kind None when there is none.
+    Move planLink();
+    Move planKnife() const;
+    Move planBomb() const;
+
+    // Points of a hand link of `length` items of which `peaches` are peaches:
+    // each item scores (length - 2) times (peaches + 1).
+    static int linkPoints(int length, int peaches);
+
+private:
+    struct Square {
+        const Item* item = nullptr;
+        const ItemType* kind = nullptr;
+        // May start or join a hand link now: landed, free of ice, a fruit or a peach.
+        bool linkable = false;
+        bool cuttable = false;
+        bool peach = false;
+        bool knife = false;
+        bool bomb = false;
+        bool hourglass = false;
+        int frozen = 0;
+        float life = 0;
+    };
+
+    int indexOf(int row, int column) const { return row * columns + column; }
+    bool isInside(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
+    Cell cellOf(int index) const { return Cell{index / columns, index % columns}; }
+
+    void extendLink(const ItemType* kind, Move& best);
+    int onwardChoices(int index, const ItemType* kind) const;
+    void pushLinkCell(int index);
+    void popLinkCell();
+    // The cells a knife at `index` cuts going one way: up to the edge or an
+    // item it cannot cut, and short of a bomb, whose fire would end the level.
+    std::vector<int> knifeLeg(int index, int rowStep, int columnStep) const;
+    // What the move is worth beyond its points for the hourglasses: those it
+    // takes away and those a peach comes to rest beside once the gaps close.
+    float hourglassValue(std::uint64_t removed) const;
+    float saveValue(const Square& hourglass) const;
+
+    int rows;
+    int columns;
+    float timeLeft;
+    // What saving the most threatening hourglass is worth; 0 without one.
+    float greatestSave = 0;
+    std::vector<Square> squares;
+
+    // The link being grown.
+    std::vector<int> path;
+    std::uint64_t onPath = 0;
+    int peaches = 0;
+    int cracks = 0;
+    // Cut neighbours of each frozen cell along the path so far.
+    std::vector<int> hits;
+    int budget = 0;
+};

@@ -121,7 +121,7 @@ out = ['# Levels', '',
        '16-20, 21-25, 26-30, 31-35, 36-40, then runs of twelve from 41) and falls back at the next.',
        'A level ends at three stars, so the scores of a level stop near its three-star target.',
        '"Used" is the median of the seconds played or the moves made; "stuck" counts runs whose',
-       'board was left with nothing to play (a knife cut refills without a reshuffle).',
+       'board was left with nothing to play and the level did not end (none should be).',
        '',
        '| level | limit | fruits | specials (weight) | ice | targets | wins | stars 0 / 1 / 2 / 3 | score p25 | median | p75 | used | stuck |',
        '| ---: | ---: | ---: | --- | --- | --- | ---: | --- | ---: | ---: | ---: | ---: | ---: |']

@@ -70,6 +70,7 @@ const KnownOption* findOption(const std::string& name) {
         {"--script", true, path(&ProgramOptions::scriptFile)},
         {"--record", true, path(&ProgramOptions::recordFile)},
         {"--autoplay", false, flag(&ProgramOptions::autoplay)},
+        {"--soak", false, flag(&ProgramOptions::soak)},
         {"--runs", true, number(&ProgramOptions::runs, 1, 1000000)},
         {"--report", true, path(&ProgramOptions::reportFile)},
     };
@@ -137,6 +138,8 @@ const char* programUsage() {
            "  --record FILE        record this session's input to FILE\n"
            "  --autoplay           let a bot play (with --level; --runs K repeats it,\n"
            "                       --report FILE writes a JSON summary)\n"
+           "  --soak               let the bot play every level twice in one run (--runs K\n"
+           "                       each) and fail if engine objects pile up\n"
            "\n"
            "Exit status: 0 when all went well, 1 when the program failed, 2 for a bad\n"
            "command line.\n";

@@ -17,6 +17,8 @@ struct ProgramOptions {
     std::string scriptFile;
     std::string recordFile;
     bool autoplay = false;
+    // The bot plays every level twice in one process (a leak and crash soak).
+    bool soak = false;
     int runs = 1;
     std::string reportFile;
 };

@@ -21,7 +21,7 @@ bool startGame(const ProgramOptions& options) {
 // directory, so that the tutorials it marks as played stay out of the
 // player's own record.
 int runBot(const ProgramOptions& options) {
-    if (options.level <= 0) {
+    if (!options.soak && options.level <= 0) {
         std::fputs("pellory: --autoplay needs --level N\nTry \"pellory --help\".\n", stderr);
         return 2;
     }
@@ -37,7 +37,7 @@ int runBot(const ProgramOptions& options) {
         scratch = pattern;
     }
     SettingsStore::getInstance().setDataDirectory(scratch.empty() ? options.dataDir : scratch);
-    int status = runAutoplay(options.level, options.runs, options.reportFile);
+    int status = options.soak ? runSoak(options.runs) : runAutoplay(options.level, options.runs, options.reportFile);
     if (!scratch.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(scratch, ignored);
@@ -57,6 +57,6 @@ int main(int argc, char** argv) {
         std::fputs(programUsage(), stdout);
         return 0;
     }
-    if (options.autoplay) return runBot(options);
+    if (options.autoplay || options.soak) return runBot(options);
     return runProgram(options, startGame);
 }

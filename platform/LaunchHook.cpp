@@ -7,11 +7,13 @@
 #include "autoplay/AutoPlaySession.h"
 #include "board/Stage.h"
 #include "common/StringHelper.h"
+#include "engine/base/EngineObject.h"
 #include "engine/base/Log.h"
 #include "engine/render/CountingRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/MainGameScene.h"
+#include "levelplay/UserData.h"
 #include "platform/DesktopHost.h"
 #include "shell/AppDelegate.h"
 
@@ -40,22 +42,60 @@ bool launchGameAtLevel(int level) {
     return true;
 }
 
-int runAutoplay(int level, int runs, const std::string& reportFile) {
+namespace {
+// The bot looks at nothing: frames are counted, not drawn.
+bool launchGameForTheBot() {
     Director& director = Director::getInstance();
-    // Nothing is looked at: frames are counted, not drawn.
     if (!director.getRenderBackend()) director.setRenderBackend(std::make_unique<CountingRenderBackend>());
-    if (!launchGame()) return 1;
+    return launchGame();
+}
+
+// Plays the level `runs` times into its report; the director is left clean.
+bool playLevelWithTheBot(int level, int runs, std::unique_ptr<AutoPlayReport>& report) {
     Stage stage;
     Stage::loadStage(stage, getString("stages/stage%d.plist", level));
-    AutoPlayReport report(level, stage);
-    bool played = AutoPlaySession(level).play(runs, report);
-    director.reset();
-    if (!played) return 1;
+    report = std::make_unique<AutoPlayReport>(level, stage);
+    bool played = AutoPlaySession(level).play(runs, *report);
+    Director::getInstance().reset();
+    return played;
+}
+}  // namespace
+
+int runAutoplay(int level, int runs, const std::string& reportFile) {
+    if (!launchGameForTheBot()) return 1;
+    std::unique_ptr<AutoPlayReport> report;
+    if (!playLevelWithTheBot(level, runs, report)) return 1;
     if (reportFile.empty()) {
-        std::fputs(report.toJson().c_str(), stdout);
-    } else if (!report.write(reportFile)) {
+        std::fputs(report->toJson().c_str(), stdout);
+    } else if (!report->write(reportFile)) {
         logError("autoplay: the report cannot be written to %s", reportFile.c_str());
         return 2;
     }
+    return 0;
+}
+
+int runSoak(int runs) {
+    if (!launchGameForTheBot()) return 1;
+    // The first pass warms the content caches; what is alive at its end is
+    // the most any level of the second pass may leave behind.
+    std::size_t warm = 0;
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int level = 1; level <= UserData::LEVEL_COUNT; ++level) {
+            std::unique_ptr<AutoPlayReport> report;
+            if (!playLevelWithTheBot(level, runs, report)) {
+                logError("soak: level %d cannot be played", level);
+                return 1;
+            }
+            std::size_t live = EngineObject::getLiveObjectCount();
+            logDebug("soak: pass %d level %d: %zu live engine objects", pass, level, live);
+            if (pass == 2 && live > warm) {
+                logError("soak: level %d leaves %zu live engine objects, more than the %zu after the first pass",
+                         level, live, warm);
+                return 1;
+            }
+        }
+        if (pass == 1) warm = EngineObject::getLiveObjectCount();
+    }
+    logDebug("soak: every level played twice; no engine objects piled up");
     return 0;
 }

@@ -17,3 +17,9 @@ bool launchGameAtLevel(int level);
 // when the game or the level could not start, 2 when the report cannot be
 // written.
 int runAutoplay(int level, int runs, const std::string& reportFile);
+
+// The bot plays every level `runs` times, all levels twice over, in this one
+// process. The first pass fills the content caches; no level of the second
+// leaves more live engine objects than there were at the end of the first.
+// 0 when that held, 1 when objects piled up or a level could not be played.
+int runSoak(int runs);

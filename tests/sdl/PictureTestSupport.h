@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,14 +10,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/DesktopServices.h"
-#include "engine/render/ImageDecoder.h"
 #include "engine/sdl/SdlRenderBackend.h"
-#include "engine/sdl/SdlSurfacePixels.h"
+#include "support/PictureCompare.h"
 
 // Renders a scene offscreen at 1 pixel a design point and compares the
-// frame with an approved picture under tests/fixtures/sdl/approved/.
-// PELLORY_APPROVE_PICTURES=1 writes the approved pictures instead; a
-// mismatch leaves the actual frame in the build tree to look at.
+// frame with an approved picture under tests/fixtures/sdl/approved/
+// (PELLORY_APPROVE=1 rewrites them; see support/PictureCompare.h).
 class PictureTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 160;
@@ -61,38 +58,7 @@ protected:
     }
 
     static void expectMatchesApproved(const Image& actual, const std::string& name) {
-        std::string approvedPath = std::string(PELLORY_TEST_FIXTURES) + "/sdl/approved/" + name + ".png";
-        const char* approve = std::getenv("PELLORY_APPROVE_PICTURES");
-        if (approve && std::string(approve) == "1") {
-            ASSERT_TRUE(saveImageAsPng(actual, approvedPath));
-            return;
-        }
-        Image approved;
-        ASSERT_TRUE(loadPng(approvedPath, approved)) << approvedPath;
-        ASSERT_EQ(approved.width, actual.width);
-        ASSERT_EQ(approved.height, actual.height);
-
-        double sum = 0;
-        std::size_t outliers = 0;
-        std::size_t pixels = static_cast<std::size_t>(actual.width) * actual.height;
-        for (std::size_t i = 0; i < pixels; ++i) {
-            int worst = 0;
-            for (int k = 0; k < 4; ++k) {
-                int d = std::abs(static_cast<int>(actual.pixels[i * 4 + k]) - approved.pixels[i * 4 + k]);
-                sum += d;
-                worst = std::max(worst, d);
-            }
-            if (worst > 40) ++outliers;
-        }
-        double meanDifference = sum / static_cast<double>(pixels * 4);
-        double outlierShare = static_cast<double>(outliers) / static_cast<double>(pixels);
-        bool matches = meanDifference <= 1.0 && outlierShare <= 0.005;
-        if (!matches) {
-            std::string actualPath = std::string(PELLORY_BINARY_DIR) + "/" + name + ".actual.png";
-            saveImageAsPng(actual, actualPath);
-            ADD_FAILURE() << name << " differs from its approved picture: mean difference " << meanDifference
-                          << ", " << outliers << " pixels far off; the frame is in " << actualPath;
-        }
+        PictureCompare::expectMatchesApproved(actual, PELLORY_TEST_FIXTURES "/sdl/approved", name);
     }
 
     // The colour at a design point (y up), as RGBA.
@@ -102,13 +68,6 @@ protected:
     }
 
 private:
-    static bool loadPng(const std::string& path, Image& out) {
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-        if (!FileUtils::readFile(path, bytes, error)) return false;
-        return ImageDecoder::getInstance()->decode(bytes, out);
-    }
-
     std::vector<std::string> savedRoots_;
     SdlRenderBackend* backend_ = nullptr;
     Scene* scene_ = nullptr;

@@ -89,7 +89,7 @@ TEST_F(OverlayPictureTest, TheOverlayLeavesExactlyTheLitCellsBright) {
             if (bright ? !seenBright : !seenDark) ++wrong;
         }
     EXPECT_GT(checked, kWidth * kHeight * 3 / 4);
-    EXPECT_EQ(wrong, 0);
-    if (wrong) saveImageAsPng(frame, std::string(PELLORY_BINARY_DIR) + "/overlay-lit-cells.actual.png");
+    // The message, and so the written frame, only comes when the check fails.
+    EXPECT_EQ(wrong, 0) << "the frame is in " << PictureCompare::writeCandidate(frame, "overlay-lit-cells");
 }
 }  // namespace

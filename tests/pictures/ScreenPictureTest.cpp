@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Item.h"
+#include "board/LinkRule.h"
+#include "board/Linker.h"
+#include "controls/AbstractButton.h"
+#include "controls/PopupButton.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/input/Touch.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "levelplay/MainGameScene.h"
+#include "levelplay/StartGameTarget.h"
+#include "levelplay/UserData.h"
+#include "platform/HostBridge.h"
+#include "shell/AppDelegate.h"
+#include "shell/DesignResolution.h"
+#include "shell/MainMenuScene.h"
+#include "shell/MapScene.h"
+#include "shell/MapScene1.h"
+#include "shell/ResourceManager.h"
+#include "support/LogCapture.h"
+#include "support/PictureCompare.h"
+#include "support/TemporaryDirectory.h"
+#include "tutorials/HandTutorial.h"
+
+namespace {
+
+// The game's screens rendered offscreen at the design size, with the real
+// content, and compared as a quarter-size copy with the approved pictures.
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+constexpr int SHRINK = 4;
+constexpr int COLOUR_STEP = 8;
+// Tighter than the default share of far-off pixels: one star of the
+// map turning gold, or one fruit changing, must show.
+const PictureCompare::Tolerance TOLERANCE{1.0, 40, 0.001};
+constexpr int SECOND = 60;
+constexpr float FRAME = 1.0f / 60;
+constexpr float FADE_SECONDS = 1.5f;
+constexpr long SEED = 20240601;
+
+class Finger {
+public:
+    explicit Finger(const Point& at) : touch_(new Touch(0, at)) {
+        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Began, touch_);
+    }
+    ~Finger() {
+        lift();
+        touch_->release();
+    }
+    Finger(const Finger&) = delete;
+    Finger& operator=(const Finger&) = delete;
+
+    void moveTo(const Point& to) {
+        touch_->moveTo(to);
+        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Moved, touch_);
+    }
+    void lift() {
+        if (lifted_) return;
+        lifted_ = true;
+        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Ended, touch_);
+    }
+
+private:
+    Touch* touch_;
+    bool lifted_ = false;
+};
+
+class ScreenPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installDesktopServices();
+        Director& d = Director::getInstance();
+        d.reset();
+        // One offscreen backend for the whole run: the shared skeletons'
+        // textures are uploaded once, to whichever backend is there first.
+        backend_ = dynamic_cast<SdlRenderBackend*>(d.getRenderBackend());
+        if (!backend_) {
+            auto backend = SdlRenderBackend::createOffscreen(WIDTH, HEIGHT);
+            ASSERT_TRUE(backend);
+            backend_ = backend.get();
+            d.setRenderBackend(std::move(backend));
+        }
+        d.setDesignResolutionSize(WIDTH, HEIGHT, ResolutionPolicy::ShowAll);
+        // The frames that lead up to a picture are drawn a tenth the size:
+        // at full size they would take most of the run in the software
+        // renderer. Only the output shrinks; the design space stays.
+        d.setFrameSize(Size(WIDTH / 10, HEIGHT / 10));
+        l_bDesignForTablets = false;
+
+        SettingsStore::getInstance().setDataDirectory(data_.path);
+        theUserData = UserData();
+        theUserData.resetData();
+        theUserData.setSoundOn(true);
+        theUserData.setPlayedHandTutorial(true);
+        theUserData.setPlayedKnifeTutorial(true);
+        theUserData.setPlayedBombTutorial(true);
+        theUserData.setPlayedHourglassTutorial(true);
+        AudioEngine::getInstance().setBackend(std::make_unique<NullAudioBackend>());
+        // No host: no promotion, no ads, no analytics.
+        HostBridge::getInstance().removeAllMethods();
+        if (!g_pGameNameData) ResourceManager::LoadResources();
+        AppDelegate::loadSpriteSheets();
+        srand48(SEED);
+    }
+
+    void TearDown() override {
+        Director::getInstance().reset();
+        AudioEngine::getInstance().setBackend(nullptr);
+        SettingsStore::getInstance().setDataDirectory("");
+    }
+
+    static void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) Director::getInstance().step(FRAME);
+    }
+
+    static void show(Scene* scene) {
+        ASSERT_NE(scene, nullptr);
+        Director::getInstance().runWithScene(scene);
+        step();
+    }
+
+    // The level's play screen as the map opens it: the board fills during
+    // the fade, and the start panel comes when the fade is over.
+    MainGameScene* open(int level) {
+        show(Scene::create());
+        Scene* scene = dynamic_cast<Scene*>(MainGameScene::createScene(level));
+        EXPECT_NE(scene, nullptr) << level;
+        if (!scene) return nullptr;
+        Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, scene));
+        step(static_cast<int>(FADE_SECONDS * SECOND) + 2);
+        EXPECT_EQ(Director::getInstance().getRunningScene(), scene);
+        return dynamic_cast<MainGameScene*>(scene->getChildren().front());
+    }
+    // Opens the level and taps play on its start panel.
+    MainGameScene* start(int level) {
+        MainGameScene* screen = open(level);
+        if (!screen || !screen->getStartPanel()) {
+            ADD_FAILURE() << "no start panel on level " << level;
+            return nullptr;
+        }
+        tap(screen->getStartPanel()->getPlayButton());
+        step();
+        return screen;
+    }
+
+    static Point centreOf(const SceneNode* node) {
+        const Size& size = node->getContentSize();
+        return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+    }
+    static void tap(const SceneNode* node) {
+        ASSERT_NE(node, nullptr);
+        Finger finger(centreOf(node));
+    }
+    static AbstractButton* button(const SceneNode* root, int actionId) {
+        for (SceneNode* child : root->getChildren()) {
+            if (auto* found = dynamic_cast<AbstractButton*>(child); found && found->getActionID() == actionId)
+                return found;
+            if (AbstractButton* deeper = button(child, actionId)) return deeper;
+        }
+        return nullptr;
+    }
+
+    // Steps one more frame and compares a quarter-size copy of it with the
+    // approved picture.
+    void expectPicture(const std::string& name) {
+        Director& d = Director::getInstance();
+        d.setFrameSize(Size(WIDTH, HEIGHT));
+        step();
+        d.setFrameSize(Size(WIDTH / 10, HEIGHT / 10));
+        Image frame;
+        ASSERT_TRUE(backend_->readLastFrame(frame));
+        PictureCompare::makeOpaque(frame);
+        Image small = PictureCompare::downscale(frame, SHRINK);
+        PictureCompare::reduceColours(small, COLOUR_STEP);
+        PictureCompare::expectMatchesApproved(small, PELLORY_TEST_FIXTURES "/pictures", name, TOLERANCE);
+    }
+
+private:
+    TemporaryDirectory data_;
+    // Keeps the screens' chatter about the absent host out of the output.
+    LogCapture log_;
+    SdlRenderBackend* backend_ = nullptr;
+};
+
+// Three neighbouring cells whose items can be linked, the first found from
+// the top row down.
+struct Cell {
+    int row;
+    int column;
+};
+bool findLinkOfThree(const Board* board, std::vector<Cell>& link) {
+    auto linkable = [board](int row, int column, const ItemType* kind) {
+        const Item* item = board->getItem(row, column);
+        return item && LinkRule::isLinkable(item) && !item->isPeach() && item->getItemType() == kind;
+    };
+    for (int row = board->getRows() - 1; row >= 0; --row)
+        for (int column = 0; column < board->getColumns(); ++column) {
+            const Item* first = board->getItem(row, column);
+            if (!first || !LinkRule::isLinkable(first) || first->isPeach()) continue;
+            const ItemType* kind = first->getItemType();
+            for (int i = 0; i < LinkRule::NEIGHBOUR_COUNT; ++i) {
+                int r1 = row + LinkRule::ROW_OFFSETS[i];
+                int c1 = column + LinkRule::COLUMN_OFFSETS[i];
+                if (!linkable(r1, c1, kind)) continue;
+                for (int j = 0; j < LinkRule::NEIGHBOUR_COUNT; ++j) {
+                    int r2 = r1 + LinkRule::ROW_OFFSETS[j];
+                    int c2 = c1 + LinkRule::COLUMN_OFFSETS[j];
+                    if ((r2 == row && c2 == column) || !linkable(r2, c2, kind)) continue;
+                    link = {{row, column}, {r1, c1}, {r2, c2}};
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+TEST_F(ScreenPictureTest, Title) {
+    show(MainMenuScene::createScene());
+    step(3 * SECOND);
+    expectPicture("title");
+}
+
+TEST_F(ScreenPictureTest, FirstMapPage) {
+    // Played up to level 7: stars of every kind, the rest closed.
+    // Unlocking a level clears its stars, so unlock first.
+    theUserData.setLastLevel(6);
+    const int stars[] = {3, 2, 1, 0, 3, 2, 0};
+    for (int level = 0; level < 7; ++level) theUserData.setNumberOfStars(level, stars[level]);
+    show(MapScene::createScene());
+    expectPicture("map-page-1");
+}
+
+TEST_F(ScreenPictureTest, SecondMapPageWearsWinter) {
+    theUserData.setLastLevel(23);
+    for (int level = 0; level < 20; ++level) theUserData.setNumberOfStars(level, 3);
+    const int stars[] = {2, 3, 1, 0};
+    for (int i = 0; i < 4; ++i) theUserData.setNumberOfStars(20 + i, stars[i]);
+    show(MapScene1::createScene());
+    expectPicture("map-page-2");
+}
+
+TEST_F(ScreenPictureTest, StartPanel) {
+    // Level 16's tip carries a peach among its words.
+    theUserData.setLastLevel(15);
+    ASSERT_NE(open(16), nullptr);
+    step(SECOND);
+    expectPicture("start-panel");
+}
+
+TEST_F(ScreenPictureTest, BoardHoldingALinkOfThree) {
+    theUserData.setLastLevel(2);
+    MainGameScene* screen = start(3);
+    ASSERT_NE(screen, nullptr);
+    step(SECOND);
+    Board* board = screen->getBoard();
+    std::vector<Cell> link;
+    ASSERT_TRUE(findLinkOfThree(board, link));
+    Finger finger(board->getWorldPosition(link[0].row, link[0].column));
+    for (std::size_t i = 1; i < link.size(); ++i) {
+        step(5);
+        finger.moveTo(board->getWorldPosition(link[i].row, link[i].column));
+    }
+    step(10);
+    ASSERT_EQ(board->getLinker()->getLinkerSize(), 3);
+    expectPicture("board-link");
+}
+
+TEST_F(ScreenPictureTest, FrozenCellsOnAWinterBoard) {
+    // Level 21 starts with its two bottom rows under ice, in the winter dress.
+    theUserData.setLastLevel(20);
+    MainGameScene* screen = start(21);
+    ASSERT_NE(screen, nullptr);
+    step(SECOND);
+    ASSERT_GT(screen->getBoard()->getItem(0, 0)->getFrozenLevel(), 0);
+    expectPicture("frozen-cells-winter");
+}
+
+TEST_F(ScreenPictureTest, WinPanel) {
+    theUserData.setLastLevel(4);
+    MainGameScene* screen = start(5);
+    ASSERT_NE(screen, nullptr);
+    screen->setScore(screen->getStage().getTarget3());
+    if (!screen->isEnding()) screen->onTimeOut();
+    step(3 * SECOND);
+    expectPicture("win-panel");
+}
+
+TEST_F(ScreenPictureTest, LosePanel) {
+    theUserData.setLastLevel(4);
+    MainGameScene* screen = start(5);
+    ASSERT_NE(screen, nullptr);
+    screen->setScore(120);
+    screen->onTimeOut();
+    step(3 * SECOND);
+    expectPicture("lose-panel");
+}
+
+TEST_F(ScreenPictureTest, PausePanel) {
+    theUserData.setLastLevel(4);
+    MainGameScene* screen = start(5);
+    ASSERT_NE(screen, nullptr);
+    step(SECOND);
+    tap(button(screen, MainGameScene::PAUSE_ACTION));
+    step(SECOND);
+    ASSERT_TRUE(screen->getPausePanel()->isVisible());
+    expectPicture("pause-panel");
+}
+
+TEST_F(ScreenPictureTest, HandTutorialOverlay) {
+    theUserData.setPlayedHandTutorial(false);
+    MainGameScene* screen = start(1);
+    ASSERT_NE(dynamic_cast<HandTutorial*>(screen), nullptr);
+    // A second for the overlay, a second for the hand to fade in, then
+    // half a second along the line.
+    step(2 * SECOND + SECOND / 2);
+    expectPicture("tutorial-overlay");
+}
+
+}  // namespace

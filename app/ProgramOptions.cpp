@@ -116,8 +116,12 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
         }
         runsGiven = runsGiven || name == "--runs";
     }
-    if ((runsGiven || !out.reportFile.empty()) && !out.autoplay) {
-        error = std::string(runsGiven ? "--runs" : "--report") + " only goes with --autoplay";
+    if (runsGiven && !out.autoplay && !out.soak) {
+        error = "--runs only goes with --autoplay or --soak";
+        return false;
+    }
+    if (!out.reportFile.empty() && !out.autoplay) {
+        error = "--report only goes with --autoplay";
         return false;
     }
     return true;

@@ -63,7 +63,7 @@ TEST_F(ProgramTest, BadCommandLinesSayWhyAndExitTwo) {
         {"--frames 0", "--frames needs a whole number"},
         {"--frames=-3", "--frames needs a whole number"},
         {"--headless=yes", "--headless takes no value"},
-        {"--runs 2", "--runs only goes with --autoplay"},
+        {"--runs 2", "--runs only goes with --autoplay or --soak"},
         {"--autoplay --report", "--report needs a value"},
         {"--headless --frames 1 --script /nonexistent/script.txt", "--script /nonexistent/script.txt: cannot be read"},
     };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "board/ItemType.h"
 #include "common/MySkeletonAnimation.h"
@@ -57,7 +59,10 @@ void Item::construct(const ItemType& type) {
 
 SkeletonAnimation* Item::addSkeleton(SkeletonData* data, const char* animation, bool loop) {
     if (!data) {
-        logError("Item %s: no skeleton data for \"%s\"; shown without it", getKindName(), animation);
+        // Items are made by the dozen on every refill: once per kind and animation is enough.
+        static std::set<std::string> reported;
+        if (reported.insert(std::string(getKindName()) + '/' + animation).second)
+            logError("Item %s: no skeleton data for \"%s\"; shown without it", getKindName(), animation);
         return nullptr;
     }
     return placeSkeleton(SkeletonAnimation::createWithData(data), animation, loop, 0);

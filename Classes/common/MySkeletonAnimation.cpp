@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/skeleton/SkeletonReader.h"
 
 MySkeletonAnimation* MySkeletonAnimation::createWithData(SkeletonData* data) {
@@ -18,7 +19,10 @@ MySkeletonAnimation* MySkeletonAnimation::createWithFile(const char* skeletonFil
 MySkeletonAnimation* MySkeletonAnimation::createWithFile(const char* skeletonFile, const char* atlasFile,
                                                          float scale) {
     bool named = skeletonFile && atlasFile;
-    return createWithData(named ? SkeletonData::createFromFiles(skeletonFile, atlasFile, scale) : nullptr);
+    // One reading of the files for the whole run, as for the engine's own
+    // nodes: the title and every panel make their mascot again, and a broken
+    // file is reported the first time only.
+    return createWithData(named ? SkeletonDataCache::getInstance().get(skeletonFile, atlasFile, scale) : nullptr);
 }
 
 void MySkeletonAnimation::update(float dt) {

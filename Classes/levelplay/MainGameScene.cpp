@@ -122,7 +122,10 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
             setPaused(true);
             pausePanel->setVisible(true);
             fadeDimmer(0.5f, VEILED);
-            runAction(Sequence::create(DelayTime::create(0.7f), CallFunc::create([] { showInterstitialAd(); })));
+            // On the panel, not on the screen: the screen has just been
+            // paused and would hold the ad until play resumed.
+            pausePanel->runAction(
+                Sequence::create(DelayTime::create(0.7f), CallFunc::create([] { showInterstitialAd(); })));
         } else if (key == KeyCode::Home) {
             logDebug("You pressed home button");
         }

@@ -162,6 +162,12 @@ bool UserData::decode(const std::uint8_t* record) {
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         stars[level] = readClamped(record + STARS_OFFSET + 4 * level, -1, 3, mended);
     }
+    // Nothing ever locks the first level; a record that does was damaged and
+    // would leave the map with no level to open.
+    if (stars[0] < 0) {
+        stars[0] = 0;
+        mended = true;
+    }
     mended = mended || record[SORVEL_OFFSET] > 1;
     sorvelInstalled = record[SORVEL_OFFSET] != 0;
     return !mended;

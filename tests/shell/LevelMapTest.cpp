@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ShellTestSupport.h"
 #include "board/Stage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
@@ -21,6 +20,7 @@
 #include "shell/MapScene4.h"
 #include "shell/MapScene5.h"
 #include "support/LogCapture.h"
+#include "support/ShellFixture.h"
 
 namespace {
 

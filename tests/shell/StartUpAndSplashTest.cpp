@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ShellTestSupport.h"
 #include "common/MySkeletonAnimation.h"
 #include "common/RectangleNode.h"
 #include "engine/io/FileUtils.h"
@@ -15,6 +14,7 @@
 #include "shell/DesignResolution.h"
 #include "shell/MainMenuScene.h"
 #include "shell/SplashScene.h"
+#include "support/ShellFixture.h"
 
 namespace {
 

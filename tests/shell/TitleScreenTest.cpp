@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ShellTestSupport.h"
 #include "common/MySkeletonAnimation.h"
 #include "controls/PopupButton.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -17,6 +16,7 @@
 #include "shell/MainMenuScene.h"
 #include "shell/MapScene.h"
 #include "support/LogCapture.h"
+#include "support/ShellFixture.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
 #include "sdl/PictureTestSupport.h"
 
 namespace {
@@ -163,4 +164,25 @@ TEST_F(PictureTest, DesignSpaceIsScaledIntoTheViewportAndClippedToIt) {
     // spreads over the two lowest rows of the viewport.
     int bandRed = std::max(pixelAt(frame, 33, 0).r, pixelAt(frame, 33, 1).r);
     EXPECT_GT(bandRed, 120) << "the yellow bottom row lands at the viewport's bottom";
+}
+
+TEST_F(PictureTest, FadeHalfWayShowsTheOutgoingSceneHalfCovered) {
+    Sprite* outgoing = addSprite(scene(), Point(50, 48));
+    outgoing->setScale(3);
+    Scene* incoming = Scene::create();
+    Sprite* arriving = addSprite(incoming, Point(110, 48));
+    arriving->setScale(3);
+    Director::getInstance().replaceScene(TransitionFade::create(1, incoming, Color3B(255, 255, 255)));
+
+    // A quarter of a second into a one-second fade: the outgoing scene is
+    // half way to white, the incoming one not drawn yet.
+    for (int frame = 0; frame < 14; ++frame) renderFrame();
+    Image quarter = renderFrame();
+    Color4B cover = pixelAt(quarter, 2, 2);
+    EXPECT_NEAR(cover.r, (40 + 255) / 2, 12);
+    expectMatchesApproved(quarter, "fade-quarter");
+
+    for (int frame = 0; frame < 60; ++frame) renderFrame();
+    EXPECT_EQ(Director::getInstance().getRunningScene(), incoming);
+    EXPECT_TRUE(isBackground(pixelAt(renderFrame(), 2, 2)));
 }

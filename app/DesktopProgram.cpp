@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/CountingRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/DesktopServices.h"
 #include "engine/sdl/SdlEventTranslator.h"
@@ -41,6 +42,13 @@ DesktopProgram::~DesktopProgram() {
 
 bool DesktopProgram::openOutput() {
     Director& director = Director::getInstance();
+    if (options_.headless && options_.screenshotFile.empty()) {
+        // Nobody looks at these frames: count them instead of drawing them.
+        director.setRenderBackend(std::make_unique<CountingRenderBackend>());
+        director.setFrameSize(Size(kWindowWidth, kWindowHeight));
+        director.setHasView(true);
+        return true;
+    }
     std::unique_ptr<SdlRenderBackend> backend;
     if (options_.headless) {
         backend = SdlRenderBackend::createOffscreen(kWindowWidth, kWindowHeight);

@@ -28,6 +28,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
 #include "services/EasyTrackerHelper.h"
@@ -501,7 +502,8 @@ void Board::convertToWorldSpace(Point& point) const { point += getWorldPosition(
 void Board::createSpineEffect(int row, int column, const char* stem, const char* animation, float delay) {
     std::string skeletonFile = std::string("spines/") + stem + ".json";
     std::string atlasFile = std::string("spines/") + stem + ".atlas";
-    SkeletonData* data = SkeletonData::createFromFiles(skeletonFile, atlasFile, 1);
+    // Blasts come a row and a column at a time: the files are read once.
+    SkeletonData* data = SkeletonDataCache::getInstance().get(skeletonFile, atlasFile, 1);
     createSpineEffect(row, column, data, animation, delay);
 }
 

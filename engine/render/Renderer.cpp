@@ -30,8 +30,11 @@ void Renderer::drawPrimitives(PrimitiveMode mode, const Point* points, std::size
 }
 
 void Renderer::render(RenderBackend& backend, const FrameInfo& frame, const Color4B& clearColor) {
-    std::stable_sort(commands_.begin(), commands_.end(),
-                     [](const Command& a, const Command& b) { return a.globalZOrder < b.globalZOrder; });
+    // Equal global z-orders keep the visit order; sorting on both keys needs
+    // no scratch memory, unlike a stable sort.
+    std::sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) {
+        return a.globalZOrder != b.globalZOrder ? a.globalZOrder < b.globalZOrder : a.order < b.order;
+    });
     current_ = Stats{};
     activeBackend_ = &backend;
     backend.beginFrame(frame, clearColor);

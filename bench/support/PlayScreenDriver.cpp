@@ -1,0 +1,272 @@
+#include "support/PlayScreenDriver.h"
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "board/Board.h"
+#include "board/Item.h"
+#include "board/LinkRule.h"
+#include "controls/PopupButton.h"
+#include "engine/input/Touch.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/DesktopInput.h"
+#include "engine/sdl/DesktopServices.h"
+#include "levelplay/MainGameScene.h"
+#include "levelplay/StartGameTarget.h"
+#include "levelplay/UserData.h"
+#include "platform/LaunchHook.h"
+
+ScratchDataDirectory::ScratchDataDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pellory-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+ScratchDataDirectory::~ScratchDataDirectory() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+void prepareProgram(std::unique_ptr<RenderBackend> backend, const Size& framePixels, const std::string& dataDir) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    installDesktopServices();
+    SettingsStore::getInstance().setDataDirectory(dataDir);
+    // Every tutorial played and every level open: the plain play screen.
+    theUserData.resetData();
+    theUserData.setPlayedHandTutorial(true);
+    theUserData.setPlayedKnifeTutorial(true);
+    theUserData.setPlayedBombTutorial(true);
+    theUserData.setPlayedHourglassTutorial(true);
+    theUserData.setLastLevel(UserData::LEVEL_COUNT - 1);
+    theUserData.CheckVersion();
+    theUserData.saveData();
+
+    Director& director = Director::getInstance();
+    director.setRenderBackend(std::move(backend));
+    director.setFrameSize(framePixels);
+    director.setHasView(true);
+}
+
+namespace {
+std::uint64_t frameCount = 0;
+
+StartGameTarget* findStartPanel(const MainGameScene* screen) {
+    for (SceneNode* child : screen->getChildren())
+        if (auto* panel = dynamic_cast<StartGameTarget*>(child)) return panel;
+    return nullptr;
+}
+
+void stepFrames(int count) {
+    for (int i = 0; i < count; ++i) stepFrame();
+}
+}  // namespace
+
+DesktopInput& programInput() {
+    static DesktopInput* input = new DesktopInput();
+    return *input;
+}
+
+std::uint64_t getFrameCount() { return frameCount; }
+
+void countFrame() { programInput().setFrame(++frameCount); }
+
+void stepFrame() {
+    Director::getInstance().step(FRAME_DT);
+    countFrame();
+}
+
+MainGameScene* launchAtLevel(int level) {
+    if (!launchGameAtLevel(level)) return nullptr;
+    stepFrame();
+    return l_pScene;
+}
+
+MainGameScene* openLevel(int level) {
+    auto* scene = dynamic_cast<Scene*>(MainGameScene::createScene(level));
+    if (!scene) return nullptr;
+    MainGameScene* screen = l_pScene;
+    Director::getInstance().replaceScene(scene);
+    stepFrame();
+    return screen;
+}
+
+bool startLevel(MainGameScene* screen) {
+    // The panel's entrance.
+    stepFrames(30);
+    bool tapped = false;
+    StartGameTarget* panel = findStartPanel(screen);
+    PopupButton* button = panel ? panel->getPlayButton() : nullptr;
+    if (button && button->getParent()) {
+        Point at = button->getParent()->convertToWorldSpace(button->getPosition());
+        programInput().touchDown(0, at);
+        stepFrame();
+        programInput().touchUp(0, at);
+        for (int i = 0; i < 60 && findStartPanel(screen); ++i) stepFrame();
+        tapped = !findStartPanel(screen);
+    }
+    if (!tapped) {
+        if (panel && button)
+            panel->onActionPerformed(button, StartGameTarget::PLAY_ACTION);
+        else
+            screen->onStartGame();
+    }
+    // The veil lifts.
+    stepFrames(30);
+    return tapped;
+}
+
+bool isLevelDecided(const MainGameScene* screen) {
+    return screen->getChildByName("WinGameLayer") || screen->getChildByName("LoseGameLayer");
+}
+
+namespace {
+struct LinkSearch {
+    const Board& board;
+    int maxLength;
+    std::vector<Cell> path;
+    std::vector<Cell> best;
+
+    bool onPath(int row, int column) const {
+        return std::find(path.begin(), path.end(), Cell(row, column)) != path.end();
+    }
+
+    // Depth first over the eight neighbours; true once a link of the
+    // longest wanted length is found.
+    bool extend(const ItemType* kind) {
+        if (path.size() > best.size()) best = path;
+        if (static_cast<int>(path.size()) >= maxLength) return true;
+        const Cell last = path.back();
+        for (int k = 0; k < LinkRule::NEIGHBOUR_COUNT; ++k) {
+            int row = last.first + LinkRule::ROW_OFFSETS[k];
+            int column = last.second + LinkRule::COLUMN_OFFSETS[k];
+            const Item* item = board.getItem(row, column);
+            if (!LinkRule::isLinkable(item) || onPath(row, column) || !LinkRule::joins(kind, item)) continue;
+            path.emplace_back(row, column);
+            if (extend(LinkRule::kindAfter(kind, item))) return true;
+            path.pop_back();
+        }
+        return false;
+    }
+};
+}  // namespace
+
+std::vector<Cell> findLink(const Board& board, int maxLength) {
+    LinkSearch search{board, maxLength, {}, {}};
+    std::vector<Cell> found;
+    for (int row = 0; row < board.getRows(); ++row)
+        for (int column = 0; column < board.getColumns(); ++column) {
+            const Item* item = board.getItem(row, column);
+            if (!LinkRule::isLinkable(item)) continue;
+            search.path.assign(1, Cell(row, column));
+            search.best.clear();
+            bool longest = search.extend(item->getItemType());
+            if (search.best.size() > found.size()) found = search.best;
+            if (longest) return found;
+        }
+    if (found.size() < static_cast<std::size_t>(Board::DEFAULT_MIN_LINK_LENGTH)) found.clear();
+    return found;
+}
+
+namespace {
+bool isBoardSettled(const MainGameScene* screen) {
+    const Board* board = screen->getBoard();
+    if (!board || screen->isEnding() || !board->getTouchEnable()) return false;
+    for (int row = 0; row < board->getRows(); ++row)
+        for (int column = 0; column < board->getColumns(); ++column)
+            if (!board->getItem(row, column)) return false;
+    return true;
+}
+}  // namespace
+
+bool BoardPlayer::planLink(const Board& board) {
+    std::vector<Cell> path = findLink(board);
+    if (path.empty()) return false;
+    for (std::size_t i = 0; i < path.size(); ++i)
+        gesture_.push_back(
+            {i == 0 ? Step::Down : Step::Move, board.getWorldPosition(path[i].first, path[i].second), FRAMES_PER_CELL});
+    gesture_.push_back({Step::Up, gesture_.back().at, 0});
+    return true;
+}
+
+bool BoardPlayer::planSpecial(const Board& board) {
+    for (int row = 0; row < board.getRows(); ++row)
+        for (int column = 0; column < board.getColumns(); ++column) {
+            const Item* item = board.getItem(row, column);
+            if (!item) continue;
+            const Point at = board.getWorldPosition(row, column);
+            if (item->isBomb()) {
+                gesture_.push_back({Step::Down, at, BOMB_HOLD_FRAMES});
+                gesture_.push_back({Step::Up, at, 0});
+                return true;
+            }
+            if (item->isKnife()) {
+                // Along the row, towards its longer side and past the edge.
+                const float step = (column < board.getColumns() / 2 ? 1 : -1) * Board::CELL_SIZE / 2;
+                gesture_.push_back({Step::Down, at, 2});
+                for (int i = 1; i <= 2 * board.getColumns(); ++i)
+                    gesture_.push_back({Step::Move, at + Point(step * static_cast<float>(i), 0), 2});
+                gesture_.push_back({Step::Up, gesture_.back().at, 0});
+                return true;
+            }
+        }
+    return false;
+}
+
+void BoardPlayer::beforeStep() {
+    MainGameScene* screen = l_pScene;
+    if (!screen) return;
+    Board* board = screen->getBoard();
+    if (next_ < gesture_.size()) {
+        if (--wait_ > 0) return;
+        // A board that shuts mid-gesture (the level ends) gets the lift at once.
+        if (!board->getTouchEnable() && gesture_[next_].kind != Step::Up) next_ = gesture_.size() - 1;
+        const Step& step = gesture_[next_++];
+        switch (step.kind) {
+            case Step::Down:
+                programInput().touchDown(0, step.at);
+                break;
+            case Step::Move:
+                programInput().touchMove(0, step.at);
+                break;
+            case Step::Up:
+                programInput().touchUp(0, step.at);
+                break;
+        }
+        wait_ = step.framesAfter;
+        if (next_ == gesture_.size()) {
+            ++moves_;
+            wait_ = 0;
+        }
+        return;
+    }
+    if (!isBoardSettled(screen)) {
+        wait_ = 0;
+        return;
+    }
+    if (++wait_ < THINK_FRAMES) return;
+    gesture_.clear();
+    next_ = 0;
+    wait_ = 0;
+    bool special = moves_ % SPECIAL_EVERY == SPECIAL_EVERY - 1;
+    if (!(special && planSpecial(*board)) && !planLink(*board)) planSpecial(*board);
+}
+
+void BoardPlayer::release() {
+    if (programInput().isTouchDown(0)) programInput().touchCancel(0);
+    gesture_.clear();
+    next_ = 0;
+    wait_ = 0;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    return values[std::min(values.size() - 1, rank == 0 ? 0 : rank - 1)];
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+class Board;
+class DesktopInput;
+class MainGameScene;
+class RenderBackend;
+
+// Runs the real game inside a benchmark the way `pellory --headless
+// --fixed-dt` does, with a finger that plays moves on the board.
+
+using Cell = std::pair<int, int>;  // (row, column)
+
+constexpr float FRAME_DT = 1.0f / 60;
+
+// A scratch data directory with a progress record in which every tutorial
+// has been played, so a level opens on the plain play screen. Removed when
+// the object goes.
+class ScratchDataDirectory {
+public:
+    ScratchDataDirectory();
+    ~ScratchDataDirectory();
+    ScratchDataDirectory(const ScratchDataDirectory&) = delete;
+    ScratchDataDirectory& operator=(const ScratchDataDirectory&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Desktop services (sound on the dummy driver, as headless runs have it),
+// the progress directory and the output, as the desktop program sets them
+// up before it calls the launch hook.
+void prepareProgram(std::unique_ptr<RenderBackend> backend, const Size& framePixels, const std::string& dataDir);
+
+// The program's input and frame count. Events given to the input belong to
+// the frame about to be stepped, as in the desktop program's loop, so a
+// recording of them replays in `pellory --script`.
+DesktopInput& programInput();
+std::uint64_t getFrameCount();
+void stepFrame();
+// For a caller that stepped the director itself.
+void countFrame();
+
+// The launch hook, then the level's play screen as `--level` opens it, and
+// the first frame. Null when the level cannot be opened.
+MainGameScene* launchAtLevel(int level);
+
+// A level's play screen in place of the running scene (as a level button
+// does it), stepped once.
+MainGameScene* openLevel(int level);
+// Taps the play button of the level-start panel once it is up, and waits
+// for the veil to lift. False when the panel did not start the level and it
+// had to be started directly.
+bool startLevel(MainGameScene* screen);
+
+// Won or lost: the win or lose panel is up.
+bool isLevelDecided(const MainGameScene* screen);
+
+// The cells of the longest link (up to `maxLength`, at least three) that a
+// finger could drag now; empty when the board holds none.
+std::vector<Cell> findLink(const Board& board, int maxLength = 5);
+
+// A steady player: waits for the board to open and settle, thinks for a
+// moment, then makes a move the way a finger would: drags along a link one
+// cell every few frames and lifts; every fourth move, or when no link is
+// left, swipes a knife along its row or holds a bomb down until it goes
+// off. Call once before each frame step; the touches go through the
+// program's input like the mouse's.
+class BoardPlayer {
+public:
+    static constexpr int THINK_FRAMES = 30;
+    static constexpr int FRAMES_PER_CELL = 4;
+    static constexpr int BOMB_HOLD_FRAMES = 75;
+    static constexpr int SPECIAL_EVERY = 4;
+
+    void beforeStep();
+    // Lifts a finger still down, as when the level is torn down.
+    void release();
+    int getMovesPlayed() const { return moves_; }
+
+private:
+    struct Step {
+        enum Kind { Down, Move, Up } kind;
+        Point at;
+        int framesAfter;
+    };
+    bool planLink(const Board& board);
+    bool planSpecial(const Board& board);
+
+    std::vector<Step> gesture_;
+    std::size_t next_ = 0;
+    int wait_ = 0;
+    int moves_ = 0;
+};
+
+// Nearest rank, over a sorted copy: 0.5 is the median, 1 the largest.
+double percentile(std::vector<double> values, double fraction);

@@ -147,6 +147,8 @@ void DesktopProgram::runFrames() {
         double dt = options_.fixedDt ? kFixedDt : secondsSince(lastStep);
         lastStep = SDL_GetPerformanceCounter();
         if (director.isAnimating()) {
+            // Offscreen with a known length, only the last frame is looked at.
+            if (!window_ && options_.frames > 0) director.setDrawingEnabled(frame + 1 == options_.frames);
             director.step(static_cast<float>(dt));
             frameTimes_.addFrame(secondsSince(frameStart) * 1000.0);
         }

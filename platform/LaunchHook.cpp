@@ -12,6 +12,7 @@
 #include "engine/render/CountingRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
 #include "platform/DesktopHost.h"
@@ -38,7 +39,9 @@ bool launchGameAtLevel(int level) {
         logError("main: level %d cannot be started", level);
         return false;
     }
-    Director::getInstance().replaceScene(scene);
+    // Through the map's own fade, so the board has landed before the start
+    // panel pauses it.
+    Director::getInstance().replaceScene(TransitionFade::create(1.5f, scene));
     return true;
 }
 

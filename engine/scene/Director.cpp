@@ -127,7 +127,7 @@ void Director::step(float dt) {
     if (nextScene_) setNextScene();
 
     if (runningScene_) runningScene_->visit(renderer_, AffineTransform::IDENTITY);
-    if (backend_) {
+    if (backend_ && drawing_) {
         renderer_.render(*backend_, frameInfo_, clearColor_);
     } else {
         renderer_.discard();
@@ -164,4 +164,5 @@ void Director::reset() {
     renderer_.discard();
     animating_ = true;
     ended_ = false;
+    drawing_ = true;
 }

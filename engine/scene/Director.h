@@ -70,6 +70,9 @@ public:
     void setRenderBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend* getRenderBackend() const { return backend_.get(); }
     void setClearColor(const Color4B& color) { clearColor_ = color; }
+    // Off: frames are still visited and counted but not drawn (a headless
+    // run that keeps only its last picture).
+    void setDrawingEnabled(bool enabled) { drawing_ = enabled; }
 
     // Leaves the running scene and drops every scene, texture and listener;
     // used at exit and between tests.
@@ -99,6 +102,7 @@ private:
     Point visibleOrigin_;
     FrameInfo frameInfo_;
     Color4B clearColor_{0, 0, 0, 255};
+    bool drawing_ = true;
 
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;

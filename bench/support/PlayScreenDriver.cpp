@@ -97,7 +97,8 @@ MainGameScene* openLevel(int level) {
 }
 
 bool startLevel(MainGameScene* screen) {
-    // The panel's entrance.
+    // The fade in, if the level came through one, then the panel's entrance.
+    for (int i = 0; i < 600 && Director::getInstance().getRunningScene()->isTransition(); ++i) stepFrame();
     stepFrames(30);
     bool tapped = false;
     StartGameTarget* panel = findStartPanel(screen);

@@ -13,10 +13,10 @@
 #include "board/Item.h"
 #include "board/ItemType.h"
 #include "board/Stage.h"
-#include "engine/input/Touch.h"
 #include "platform/HostBridge.h"
 #include "platform/HostClassPaths.h"
 #include "support/EngineFixture.h"
+#include "support/Finger.h"
 #include "support/LogCapture.h"
 
 // Every board event, with the time of the director's clock it came at.
@@ -72,28 +72,6 @@ struct EventRecorder : IBoardEventListener {
     void onBoardWillShuffle() override { record("onBoardWillShuffle"); }
     void onBoardDidShuffle() override { record("onBoardDidShuffle"); }
     void onNoLink() override { record("onNoLink"); }
-};
-
-// The first finger, at world positions.
-class Finger {
-public:
-    ~Finger() {
-        if (touch) touch->release();
-    }
-    void down(const Point& at) {
-        if (touch) touch->release();
-        touch = new Touch(0, at);
-        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Began, touch);
-    }
-    void move(const Point& to) {
-        touch->moveTo(to);
-        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Moved, touch);
-    }
-    void moveBy(const Point& delta) { move(touch->getLocation() + delta); }
-    void up() { Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Ended, touch); }
-
-private:
-    Touch* touch = nullptr;
 };
 
 // A real board on the running scene, dealt from a picture of its cells.

@@ -12,13 +12,12 @@
 #include "board/Fruit.h"
 #include "board/Hourglass.h"
 #include "board/Knife.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/io/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "shell/ResourceManager.h"
 #include "support/EngineFixture.h"
+#include "support/RecordedAudio.h"
 #include "support/TemporaryDirectory.h"
 
 // One bone and every animation the items and their effects play, each a
@@ -70,24 +69,6 @@ struct TemporaryContent {
         std::filesystem::path path = directory.file(name);
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << contents;
-    }
-};
-
-// A silent audio backend whose record the test reads; the default comes back afterwards.
-struct RecordedAudio {
-    NullAudioBackend* backend;
-    RecordedAudio() {
-        auto owned = std::make_unique<NullAudioBackend>();
-        backend = owned.get();
-        AudioEngine::getInstance().setBackend(std::move(owned));
-    }
-    ~RecordedAudio() { AudioEngine::getInstance().setBackend(nullptr); }
-
-    std::vector<AudioCall> calls(AudioCall::Kind kind) const {
-        std::vector<AudioCall> found;
-        for (const AudioCall& call : backend->calls())
-            if (call.kind == kind) found.push_back(call);
-        return found;
     }
 };
 

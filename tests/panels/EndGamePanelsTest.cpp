@@ -25,8 +25,8 @@ struct RecordingListener : IEndGameListener {
 
 class EndPanelTest : public PanelFixture {
 protected:
-    WinGameLayer* winPanel() const { return childOf<WinGameLayer>(screen); }
-    LoseGameLayer* losePanel() const { return childOf<LoseGameLayer>(screen); }
+    WinGameLayer* winPanel() const { return childOfType<WinGameLayer>(screen); }
+    LoseGameLayer* losePanel() const { return childOfType<LoseGameLayer>(screen); }
     // The stars' x positions, left to right.
     std::vector<float> starsShown() const {
         SpriteFrame* star = SpriteFrameCache::getInstance().getSpriteFrameByName("ngoisao.png");
@@ -78,10 +78,10 @@ TEST_F(EndPanelTest, AWinShowsItsStarsAndMovesTheProgressOn) {
 TEST_F(EndPanelTest, NextLeadsToTheLevelAfterOrAfterTheLastOneToTheMap) {
     start(5);
     finish(scoreWith(1));
-    tap(button(winPanel(), WinGameLayer::NEXT_ACTION));
+    tap(findButton(winPanel(), WinGameLayer::NEXT_ACTION));
     EXPECT_EQ(lastPlayed(), "effect sounds/buttontouch.mp3");
     step(2 * SECOND);
-    MainGameScene* next = runningLayer<MainGameScene>();
+    MainGameScene* next = settledLayer<MainGameScene>();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, screen);
     EXPECT_TRUE(contains(texts(next->getStartPanel()), "Level 6"));
@@ -94,9 +94,9 @@ TEST_F(EndPanelTest, NextLeadsToTheLevelAfterOrAfterTheLastOneToTheMap) {
     EXPECT_EQ(theUserData.getCurrentLevel(), 99);
     EXPECT_TRUE(contains(texts(winPanel()), "Level 100"));
     EXPECT_EQ(views, std::vector<std::string>{"WinGame-Level-100"});
-    tap(button(winPanel(), WinGameLayer::NEXT_ACTION));
+    tap(findButton(winPanel(), WinGameLayer::NEXT_ACTION));
     step(2 * SECOND);
-    EXPECT_NE(runningLayer<MapScene2>(), nullptr);
+    EXPECT_NE(settledLayer<MapScene2>(), nullptr);
 }
 
 TEST_F(EndPanelTest, ALossShowsTheScoreAndReplaysTheLevel) {
@@ -112,12 +112,12 @@ TEST_F(EndPanelTest, ALossShowsTheScoreAndReplaysTheLevel) {
         EXPECT_TRUE(contains(shown, text)) << text;
     EXPECT_EQ(views, std::vector<std::string>{"LoseGame-Level-5"});
     EXPECT_TRUE(playedMusic("sounds/gameover.mp3", false));
-    EXPECT_EQ(playing(childOf<MySkeletonAnimation>(losePanel())), "Lose, looping");
+    EXPECT_EQ(playing(childOfType<MySkeletonAnimation>(losePanel())), "Lose, looping");
     EXPECT_EQ(theUserData.getCurrentLevel(), 4);
     EXPECT_EQ(theUserData.getNumberOfStars(4), 0);
 
     audio->clearCalls();
-    tap(button(losePanel(), LoseGameLayer::REPLAY_ACTION));
+    tap(findButton(losePanel(), LoseGameLayer::REPLAY_ACTION));
     EXPECT_EQ(lastPlayed(), "effect sounds/buttontouch.mp3");
     EXPECT_EQ(losePanel(), nullptr);  // the replay starts clean
     EXPECT_EQ(screen->getChildByTag(MainGameScene::GLASS_TAG), nullptr);
@@ -125,7 +125,7 @@ TEST_F(EndPanelTest, ALossShowsTheScoreAndReplaysTheLevel) {
     EXPECT_EQ(screen->getCurrentMove(), 25);
     EXPECT_FALSE(screen->isEnding());
     step();
-    EXPECT_EQ(runningLayer<MainGameScene>(), screen);
+    EXPECT_EQ(settledLayer<MainGameScene>(), screen);
 }
 
 TEST_F(EndPanelTest, AReplayAfterAWinPlaysTheSameLevelAgain) {
@@ -155,11 +155,11 @@ TEST_F(EndPanelTest, HomeHidesThePanelAndLeavesForTheMap) {
         SceneNode* panel = winPanel() ? static_cast<SceneNode*>(winPanel()) : losePanel();
         ASSERT_NE(panel, nullptr);
         audio->clearCalls();
-        tap(button(panel, c.homeAction));
+        tap(findButton(panel, c.homeAction));
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(played(), std::vector<std::string>{"effect sounds/buttontouch.mp3"});
         step(2 * SECOND);
-        EXPECT_NE(runningLayer<MapScene>(), nullptr);
+        EXPECT_NE(settledLayer<MapScene>(), nullptr);
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(PanelOnItsOwnTest, TheButtonsAreSilentWithTheSoundOff) {
     for (int which = 0; which < 3; ++which) {
         GamePanel* panel = build(which);
         for (int action = 0; action < 3; ++action)
-            if (AbstractButton* pressed = button(panel, action)) {
+            if (AbstractButton* pressed = findButton(panel, action)) {
                 panel->setVisible(true);
                 tap(pressed);
             }

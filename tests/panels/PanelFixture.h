@@ -7,24 +7,20 @@
 #include <vector>
 
 #include "board/Stage.h"
-#include "controls/AbstractButton.h"
 #include "controls/PopupButton.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/input/Touch.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/render/ImageDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TransitionScene.h"
-#include "engine/sdl/SdlImageDecoder.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
 #include "platform/HostBridge.h"
 #include "platform/HostClassPaths.h"
 #include "support/EngineFixture.h"
+#include "support/GameContent.h"
+#include "support/NodeSearch.h"
+#include "support/RecordedAudio.h"
+#include "support/Tap.h"
 #include "support/TemporaryDirectory.h"
 
 // Real play screens run as the director's scene, with the game's sheets, a
@@ -36,9 +32,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        // The sheets' pictures must load for their frames, and so the buttons, to exist.
-        if (!dynamic_cast<SdlImageDecoder*>(ImageDecoder::getInstance()))
-            ImageDecoder::setInstance(std::make_unique<SdlImageDecoder>());
+        installDecoders(Fonts::NotDrawn);
         SettingsStore::getInstance().setDataDirectory(data.path);
         theUserData.resetData();
         theUserData.setLastLevel(20);
@@ -48,9 +42,7 @@ protected:
         theUserData.setPlayedHourglassTutorial(true);
         for (const char* sheet : {"background.plist", "maingameitem.plist", "popup.plist", "mapitem.plist"})
             SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-        auto backend = std::make_unique<NullAudioBackend>();
-        audio = backend.get();
-        AudioEngine::getInstance().setBackend(std::move(backend));
+        audio = std::make_unique<RecordedAudio>();
         HostBridge::getInstance().removeAllMethods();
         HostBridge::getInstance().registerMethod(HostClassPaths::APP_ACTIVITY, "trackView", "(Ljava/lang/String;)V",
                                                  [this](const HostArguments& args) {
@@ -62,7 +54,7 @@ protected:
     void TearDown() override {
         HostBridge::getInstance().removeAllMethods();
         EngineFixture::TearDown();
-        AudioEngine::getInstance().setBackend(nullptr);
+        audio.reset();
         SettingsStore::getInstance().setDataDirectory("");
     }
 
@@ -72,7 +64,7 @@ protected:
         ASSERT_NE(created, nullptr) << level;
         director().replaceScene(created);
         step();
-        screen = runningLayer<MainGameScene>();
+        screen = settledLayer<MainGameScene>();
         ASSERT_NE(screen, nullptr) << level;
         ASSERT_TRUE(Stage::loadStage(stage, ("stages/stage" + std::to_string(level) + ".plist").c_str()));
     }
@@ -95,48 +87,6 @@ protected:
         step(2 * SECOND);
     }
 
-    void tapAt(const Point& location) {
-        Touch* touch = new Touch(0, location);
-        director().dispatchTouch(InputEvent::TouchPhase::Began, touch);
-        director().dispatchTouch(InputEvent::TouchPhase::Ended, touch);
-        touch->release();
-    }
-    void tap(SceneNode* node) {
-        ASSERT_NE(node, nullptr);
-        const Size& size = node->getContentSize();
-        tapAt(node->convertToWorldSpace(Point(size.width / 2, size.height / 2)));
-    }
-
-    // The layer the running scene holds, once any transition has finished.
-    template <class T>
-    T* runningLayer() const {
-        Scene* running = director().getRunningScene();
-        if (!running || running->isTransition() || running->getChildren().empty()) return nullptr;
-        return dynamic_cast<T*>(running->getChildren().front());
-    }
-    template <class T>
-    static T* childOf(const SceneNode* parent) {
-        for (SceneNode* child : parent->getChildren())
-            if (T* found = dynamic_cast<T*>(child)) return found;
-        return nullptr;
-    }
-    static AbstractButton* button(const SceneNode* root, int actionId) {
-        for (SceneNode* child : root->getChildren()) {
-            if (auto* found = dynamic_cast<AbstractButton*>(child); found && found->getActionID() == actionId)
-                return found;
-            if (AbstractButton* deeper = button(child, actionId)) return deeper;
-        }
-        return nullptr;
-    }
-    // Every text shown under `root`.
-    static std::vector<std::string> texts(const SceneNode* root) {
-        std::vector<std::string> found;
-        for (SceneNode* child : root->getChildren()) {
-            if (auto* label = dynamic_cast<Label*>(child)) found.push_back(label->getString());
-            for (const std::string& text : texts(child)) found.push_back(text);
-        }
-        return found;
-    }
     static bool contains(const std::vector<std::string>& list, const std::string& item) {
         for (const std::string& entry : list)
             if (entry == item) return true;
@@ -146,10 +96,10 @@ protected:
     // The content names of the sounds played, in order: "effect sounds/x.ogg", "music sounds/y.mp3".
     std::vector<std::string> played() const {
         std::vector<std::string> names;
-        for (const AudioCall& call : audio->calls()) {
+        for (const AudioCall& call : audio->backend->calls()) {
             if (call.kind != AudioCall::Kind::PlayEffect && call.kind != AudioCall::Kind::PlayMusic) continue;
-            std::string path = call.path.substr(call.path.rfind("sounds/"));
-            names.push_back((call.kind == AudioCall::Kind::PlayEffect ? "effect " : "music ") + path);
+            names.push_back((call.kind == AudioCall::Kind::PlayEffect ? "effect " : "music ") +
+                            RecordedAudio::contentName(call.path));
         }
         return names;
     }
@@ -158,7 +108,7 @@ protected:
         return names.empty() ? std::string() : names.back();
     }
     bool playedMusic(const std::string& file, bool loop) const {
-        for (const AudioCall& call : audio->calls())
+        for (const AudioCall& call : audio->backend->calls())
             if (call.kind == AudioCall::Kind::PlayMusic && call.path.size() >= file.size() &&
                 call.path.compare(call.path.size() - file.size(), file.size(), file) == 0)
                 return call.loop == loop;
@@ -174,7 +124,7 @@ protected:
     }
 
     TemporaryDirectory data;
-    NullAudioBackend* audio = nullptr;
+    std::unique_ptr<RecordedAudio> audio;
     std::vector<std::string> views;
     MainGameScene* screen = nullptr;
     Stage stage;

@@ -14,7 +14,7 @@ class PausePanelTest : public PanelFixture {
 protected:
     PauseGameLayer* pausePanel() const { return screen->getPausePanel(); }
     void pause() {
-        tap(button(screen, MainGameScene::PAUSE_ACTION));
+        tap(findButton(screen, MainGameScene::PAUSE_ACTION));
         ASSERT_TRUE(pausePanel()->isVisible());
     }
 };
@@ -25,14 +25,14 @@ TEST_F(PausePanelTest, ResumeGoesOnAndReplayStartsAfresh) {
     audio->clearCalls();
     pause();
     EXPECT_EQ(lastPlayed(), "effect sounds/buttontouch.mp3");
-    EXPECT_EQ(playing(childOf<MySkeletonAnimation>(pausePanel())), "Pause, looping");
-    tap(button(screen, MainGameScene::SOUND_ACTION));  // under the shown panel
+    EXPECT_EQ(playing(childOfType<MySkeletonAnimation>(pausePanel())), "Pause, looping");
+    tap(findButton(screen, MainGameScene::SOUND_ACTION));  // under the shown panel
     EXPECT_TRUE(theUserData.isSoundOn());
     float held = screen->getPlayTime();
     step(SECOND);
     EXPECT_FLOAT_EQ(screen->getPlayTime(), held);
 
-    tap(button(pausePanel(), PauseGameLayer::RESUME_ACTION));
+    tap(findButton(pausePanel(), PauseGameLayer::RESUME_ACTION));
     EXPECT_FALSE(pausePanel()->isVisible());
     EXPECT_EQ(lastPlayed(), "effect sounds/effect2.ogg");
     step(SECOND);
@@ -41,7 +41,7 @@ TEST_F(PausePanelTest, ResumeGoesOnAndReplayStartsAfresh) {
 
     screen->setScore(100);
     pause();
-    tap(button(pausePanel(), PauseGameLayer::REPLAY_ACTION));
+    tap(findButton(pausePanel(), PauseGameLayer::REPLAY_ACTION));
     EXPECT_FALSE(pausePanel()->isVisible());
     EXPECT_EQ(lastPlayed(), "effect sounds/effect2.ogg");
     EXPECT_EQ(screen->getScore(), 0);
@@ -60,12 +60,12 @@ TEST_F(PausePanelTest, HomeAndTheBackKeyLeaveForTheFirstMapPage) {
             director().dispatchKey(KeyCode::Back, false);
         } else {
             pause();
-            tap(button(pausePanel(), PauseGameLayer::HOME_ACTION));
+            tap(findButton(pausePanel(), PauseGameLayer::HOME_ACTION));
             EXPECT_FALSE(pausePanel()->isVisible());
         }
         EXPECT_TRUE(contains(played(), "effect sounds/effect2.ogg"));
         step(2 * SECOND);
-        EXPECT_NE(runningLayer<MapScene>(), nullptr);
+        EXPECT_NE(settledLayer<MapScene>(), nullptr);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(PausePanelTest, TheHomeKeyOnlyLogs) {
     director().dispatchKey(KeyCode::Home, false);
     step(2 * SECOND);
     EXPECT_TRUE(log.has("You pressed home button"));
-    EXPECT_EQ(runningLayer<MainGameScene>(), screen);
+    EXPECT_EQ(settledLayer<MainGameScene>(), screen);
     EXPECT_FALSE(pausePanel()->isVisible());
 }
 

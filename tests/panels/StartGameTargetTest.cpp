@@ -186,8 +186,8 @@ TEST_F(StartPanelTest, TheTimeTipsShowTheirItems) {
 TEST_F(StartPanelTest, SwallowsTouchesUntilPlayIsTapped) {
     open(2);
     ASSERT_TRUE(panel()->getContainer()->isVisible());
-    tap(button(screen, MainGameScene::PAUSE_ACTION));
-    tap(button(screen, MainGameScene::SOUND_ACTION));
+    tap(findButton(screen, MainGameScene::PAUSE_ACTION));
+    tap(findButton(screen, MainGameScene::SOUND_ACTION));
     step(SECOND);
     EXPECT_FALSE(screen->getPausePanel()->isVisible());
     EXPECT_TRUE(theUserData.isSoundOn());
@@ -196,13 +196,13 @@ TEST_F(StartPanelTest, SwallowsTouchesUntilPlayIsTapped) {
 
     tap(panel()->getPlayButton());
     EXPECT_EQ(screen->getStartPanel(), nullptr);
-    EXPECT_EQ(childOf<StartGameTarget>(screen), nullptr);
+    EXPECT_EQ(childOfType<StartGameTarget>(screen), nullptr);
     EXPECT_EQ(played(), (std::vector<std::string>{"music sounds/background.ogg", "effect sounds/effect2.ogg"}));
     step(SECOND);
     EXPECT_LT(screen->getPlayTime(), 60);
     EXPECT_EQ(screen->getDimmer()->getOpacity(), 0);
 
-    tap(button(screen, MainGameScene::PAUSE_ACTION));  // the screen's own buttons answer now
+    tap(findButton(screen, MainGameScene::PAUSE_ACTION));  // the screen's own buttons answer now
     EXPECT_TRUE(screen->getPausePanel()->isVisible());
 }
 

@@ -10,31 +10,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/RecordingRenderBackend.h"
 
 namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 
 std::string fixture(const std::string& name) { return std::string(PELLORY_TEST_FIXTURES) + "/particles/" + name; }
-
-// Keeps what the renderer submits, batch by batch.
-class RecordingBackend : public RenderBackend {
-public:
-    struct Batch {
-        const Texture* texture;
-        BlendMode blend;
-        std::vector<TexturedQuad> quads;
-    };
-    std::vector<Batch> batches;
-
-    TextureHandle createTexture(const Image&) override { return 1; }
-    void destroyTexture(TextureHandle) override {}
-    void beginFrame(const FrameInfo&, const Color4B&) override { batches.clear(); }
-    void drawQuads(const Texture* texture, BlendMode blend, const TexturedQuad* quads, std::size_t count) override {
-        batches.push_back({texture, blend, std::vector<TexturedQuad>(quads, quads + count)});
-    }
-    void drawPrimitives(PrimitiveMode, const Point*, std::size_t, const Color4F&) override {}
-    void endFrame() override {}
-};
 
 Point centreOf(const TexturedQuad& quad) {
     Point sum;
@@ -66,14 +47,14 @@ protected:
         AutoreleasePool::getInstance().drain();
     }
 
-    const RecordingBackend& drawTree(SceneNode* root) {
+    const RecordingRenderBackend& drawTree(SceneNode* root) {
         Renderer renderer;
         root->visit(renderer, AffineTransform::IDENTITY);
         renderer.render(backend_, FrameInfo{}, Color4B{0, 0, 0, 255});
         return backend_;
     }
 
-    RecordingBackend backend_;
+    RecordingRenderBackend backend_;
 };
 }  // namespace
 
@@ -181,7 +162,7 @@ TEST_F(ParticleSystemTest, FreeParticlesStayBehindAndRelativeOnesFollow) {
         system->setPosition(200, 150);
         system->update(FRAME);
 
-        const RecordingBackend& drawn = drawTree(parent.get());
+        const RecordingRenderBackend& drawn = drawTree(parent.get());
         ASSERT_EQ(drawn.batches.size(), 1u);
         ASSERT_EQ(drawn.batches[0].quads.size(), 1u);
         Point centre = centreOf(drawn.batches[0].quads[0]);
@@ -201,7 +182,7 @@ TEST_F(ParticleSystemTest, DrawsOneBatchOfSquaresShapedByTheNode) {
     system->setOpacity(128);
     for (int i = 0; i < 30; ++i) system->update(FRAME);
 
-    const RecordingBackend& drawn = drawTree(system.get());
+    const RecordingRenderBackend& drawn = drawTree(system.get());
     ASSERT_EQ(drawn.batches.size(), 1u);
     EXPECT_EQ(drawn.batches[0].blend, BlendMode::Additive);
     EXPECT_EQ(drawn.batches[0].texture, system->getTexture());

@@ -10,11 +10,9 @@
 #include "board/Item.h"
 #include "board/LinkRule.h"
 #include "board/Linker.h"
-#include "controls/AbstractButton.h"
 #include "controls/PopupButton.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/input/Touch.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -25,14 +23,16 @@
 #include "levelplay/StartGameTarget.h"
 #include "levelplay/UserData.h"
 #include "platform/HostBridge.h"
-#include "shell/AppDelegate.h"
 #include "shell/DesignResolution.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MapScene.h"
 #include "shell/MapScene1.h"
-#include "shell/ResourceManager.h"
+#include "support/Finger.h"
+#include "support/GameContent.h"
 #include "support/LogCapture.h"
+#include "support/NodeSearch.h"
 #include "support/PictureCompare.h"
+#include "support/Tap.h"
 #include "support/TemporaryDirectory.h"
 #include "tutorials/HandTutorial.h"
 
@@ -51,33 +51,6 @@ constexpr int SECOND = 60;
 constexpr float FRAME = 1.0f / 60;
 constexpr float FADE_SECONDS = 1.5f;
 constexpr long SEED = 20240601;
-
-class Finger {
-public:
-    explicit Finger(const Point& at) : touch_(new Touch(0, at)) {
-        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Began, touch_);
-    }
-    ~Finger() {
-        lift();
-        touch_->release();
-    }
-    Finger(const Finger&) = delete;
-    Finger& operator=(const Finger&) = delete;
-
-    void moveTo(const Point& to) {
-        touch_->moveTo(to);
-        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Moved, touch_);
-    }
-    void lift() {
-        if (lifted_) return;
-        lifted_ = true;
-        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Ended, touch_);
-    }
-
-private:
-    Touch* touch_;
-    bool lifted_ = false;
-};
 
 class ScreenPictureTest : public ::testing::Test {
 protected:
@@ -112,8 +85,7 @@ protected:
         AudioEngine::getInstance().setBackend(std::make_unique<NullAudioBackend>());
         // No host: no promotion, no ads, no analytics.
         HostBridge::getInstance().removeAllMethods();
-        if (!g_pGameNameData) ResourceManager::LoadResources();
-        AppDelegate::loadSpriteSheets();
+        loadGameContent();
         srand48(SEED);
     }
 
@@ -155,23 +127,6 @@ protected:
         tap(screen->getStartPanel()->getPlayButton());
         step();
         return screen;
-    }
-
-    static Point centreOf(const SceneNode* node) {
-        const Size& size = node->getContentSize();
-        return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
-    }
-    static void tap(const SceneNode* node) {
-        ASSERT_NE(node, nullptr);
-        Finger finger(centreOf(node));
-    }
-    static AbstractButton* button(const SceneNode* root, int actionId) {
-        for (SceneNode* child : root->getChildren()) {
-            if (auto* found = dynamic_cast<AbstractButton*>(child); found && found->getActionID() == actionId)
-                return found;
-            if (AbstractButton* deeper = button(child, actionId)) return deeper;
-        }
-        return nullptr;
     }
 
     // Steps one more frame and compares a quarter-size copy of it with the
@@ -272,7 +227,7 @@ TEST_F(ScreenPictureTest, BoardHoldingALinkOfThree) {
     Finger finger(board->getWorldPosition(link[0].row, link[0].column));
     for (std::size_t i = 1; i < link.size(); ++i) {
         step(5);
-        finger.moveTo(board->getWorldPosition(link[i].row, link[i].column));
+        finger.move(board->getWorldPosition(link[i].row, link[i].column));
     }
     step(10);
     ASSERT_EQ(board->getLinker()->getLinkerSize(), 3);
@@ -314,7 +269,7 @@ TEST_F(ScreenPictureTest, PausePanel) {
     MainGameScene* screen = start(5);
     ASSERT_NE(screen, nullptr);
     step(SECOND);
-    tap(button(screen, MainGameScene::PAUSE_ACTION));
+    tap(findButton(screen, MainGameScene::PAUSE_ACTION));
     step(SECOND);
     ASSERT_TRUE(screen->getPausePanel()->isVisible());
     expectPicture("pause-panel");

@@ -15,6 +15,7 @@
 #include "shell/DesignResolution.h"
 #include "shell/MapScene.h"
 #include "support/EngineFixture.h"
+#include "support/Finger.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -59,15 +60,11 @@ struct PlayScreenTest : EngineFixture {
     // Sends one finger along the cells, as the player would drag it.
     void drag(const std::vector<std::pair<int, int>>& cells) {
         Board* board = screen->getBoard();
-        Touch* touch = new Touch(0, board->getWorldPosition(cells[0].first, cells[0].second));
-        director().dispatchTouch(InputEvent::TouchPhase::Began, touch);
+        Finger finger(board->getWorldPosition(cells[0].first, cells[0].second));
         for (std::size_t i = 1; i < cells.size(); ++i) {
-            touch->moveTo(board->getWorldPosition(cells[i].first, cells[i].second));
-            director().dispatchTouch(InputEvent::TouchPhase::Moved, touch);
+            finger.move(board->getWorldPosition(cells[i].first, cells[i].second));
             step();
         }
-        director().dispatchTouch(InputEvent::TouchPhase::Ended, touch);
-        touch->release();
     }
     // Three side-by-side cells of one plain fruit in a row, if the board has them.
     bool findRowOfThree(std::vector<std::pair<int, int>>& out) const {

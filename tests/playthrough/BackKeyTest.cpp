@@ -30,12 +30,12 @@ protected:
     // The home key on any screen only leaves a line in the log (one for
     // each handler that hears it: the play screen and each of its panels).
     void expectHomeKeyOnlyLogs() {
-        SceneNode* before = settled<SceneNode>();
+        SceneNode* before = settledLayer<SceneNode>();
         const std::size_t lines = log.count("You pressed home button");
         press(KeyCode::Home);
         step(10);
         EXPECT_GT(log.count("You pressed home button"), lines);
-        EXPECT_EQ(settled<SceneNode>(), before);
+        EXPECT_EQ(settledLayer<SceneNode>(), before);
     }
 
     // After a key or a tap that changes screens: the way the next one comes
@@ -69,14 +69,14 @@ TEST_F(BackKeyTest, TheBackKeysLeadBackThroughEveryScreenAndFinallyOut) {
     launch();
     ASSERT_NE(waitFor<MainMenuScene>(5), nullptr);
     expectHomeKeyOnlyLogs();
-    tapButton(settled<MainMenuScene>(), MainMenuScene::PLAY);
+    tapButton(settledLayer<MainMenuScene>(), MainMenuScene::PLAY);
     ASSERT_NE(arrive<MapScene>(Arrival::Fade), nullptr);
 
     // Out along the arrows to the page announcing more levels...
     bool (*const pages[])(SceneNode*) = {&isA<MapScene1>, &isA<MapScene2>, &isA<MapScene3>, &isA<MapScene4>,
                                          &isA<MapScene5>};
     for (auto isPage : pages) {
-        tapButton(settled<MapPage>(), MapPage::RIGHT_ARROW);
+        tapButton(settledLayer<MapPage>(), MapPage::RIGHT_ARROW);
         MapPage* page = arrive<MapPage>(Arrival::FromRight);
         ASSERT_TRUE(page && isPage(page));
     }
@@ -99,8 +99,8 @@ TEST_F(BackKeyTest, TheBackKeysLeadBackThroughEveryScreenAndFinallyOut) {
     };
     for (const Leg& leg : legs) {
         SCOPED_TRACE(leg.destination);
-        if (settled<MainMenuScene>()) {
-            tapButton(settled<MainMenuScene>(), MainMenuScene::PLAY);
+        if (settledLayer<MainMenuScene>()) {
+            tapButton(settledLayer<MainMenuScene>(), MainMenuScene::PLAY);
             ASSERT_NE(arrive<MapScene>(Arrival::Fade), nullptr);
         }
         expectHomeKeyOnlyLogs();
@@ -108,7 +108,7 @@ TEST_F(BackKeyTest, TheBackKeysLeadBackThroughEveryScreenAndFinallyOut) {
         SceneNode* arrived = arrive<SceneNode>(leg.how);
         ASSERT_TRUE(arrived && leg.isDestination(arrived));
     }
-    tapButton(settled<MainMenuScene>(), MainMenuScene::PLAY);
+    tapButton(settledLayer<MainMenuScene>(), MainMenuScene::PLAY);
     ASSERT_NE(arrive<MapScene>(Arrival::Fade), nullptr);
 
     // The level's start panel is up: back pauses and leaves for the map.

@@ -88,7 +88,7 @@ TEST_F(FirstSessionTest, ProgressSurvivesARestart) {
     tap(levelButton(map, 3));
     seconds(2);
     EXPECT_EQ(director().getRunningScene(), mapScene);
-    EXPECT_EQ(settled<MapPage>(), map);
+    EXPECT_EQ(settledLayer<MapPage>(), map);
     EXPECT_TRUE(events().empty());
 
     // The first level again: a plain play screen, the tutorial is behind the player.

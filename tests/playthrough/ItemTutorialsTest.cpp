@@ -60,10 +60,10 @@ protected:
         Finger finger(at);
         while (at.x > board->getWorldPosition().x - 40) {  // westwards, off the board
             at.x -= 20;
-            finger.moveTo(at);
+            finger.move(at);
             step();
         }
-        finger.lift();
+        finger.up();
         EXPECT_TRUE(theUserData.isPlayedKnifeTutorial());
     }
     void playBomb(BombTutorial* tutorial) {

@@ -57,7 +57,7 @@ TEST_F(LevelFlowTest, ALevelLostWhenItsMovesRunOutIsRetriedOnAFreshBoard) {
     tapButton(losePanel(level), LoseGameLayer::REPLAY_ACTION);
     step();
     EXPECT_EQ(losePanel(level), nullptr) << "gone, so that it no longer answers the back key";
-    EXPECT_EQ(settled<MainGameScene>(), level) << "a retry keeps the screen";
+    EXPECT_EQ(settledLayer<MainGameScene>(), level) << "a retry keeps the screen";
     const int moves = level->getStage().getActionCount();
     EXPECT_EQ(level->getScore(), 0);
     EXPECT_EQ(level->getCurrentMove(), moves);
@@ -120,7 +120,7 @@ TEST_F(LevelFlowTest, PauseResumesReplaysOrLeavesForTheMap) {
     EXPECT_TRUE(pause->isVisible());
     const float heldByKey = level->getPlayTime();
     seconds(1);
-    EXPECT_EQ(settled<MainGameScene>(), level);
+    EXPECT_EQ(settledLayer<MainGameScene>(), level);
     EXPECT_FLOAT_EQ(level->getPlayTime(), heldByKey);
     EXPECT_EQ(adsShown, adsBefore + 1) << "an ad 0.7 s after the key";
     tapButton(pause, PauseGameLayer::RESUME_ACTION);

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/io/Json.h"
 #include "engine/io/SettingsStore.h"
 #include "levelplay/UserData.h"
+#include "support/AnalyticsLines.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -53,36 +53,6 @@ int runProgram(const std::vector<std::string>& arguments, const std::string& out
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The analytics lines: screen views as their name, events as "category|action|label|value".
-std::vector<std::string> analytics(const std::string& file) {
-    std::vector<std::string> out;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        Json json;
-        std::string error;
-        if (!Json::parse(line, json, error)) {
-            ADD_FAILURE() << "analytics line \"" << line << "\": " << error;
-            continue;
-        }
-        if (const Json* view = json.find("view")) {
-            out.push_back(view->asString());
-        } else {
-            const Json* category = json.find("category");
-            const Json* action = json.find("action");
-            const Json* label = json.find("label");
-            const Json* value = json.find("value");
-            if (!category || !action || !label || !value) {
-                ADD_FAILURE() << "analytics line \"" << line << "\"";
-                continue;
-            }
-            out.push_back(category->asString() + "|" + action->asString() + "|" + label->asString() + "|" +
-                          std::to_string(static_cast<int>(value->asNumber())));
-        }
-    }
-    return out;
-}
-
 struct ScriptReplayTest : ::testing::Test {
     void TearDown() override { SettingsStore::getInstance().setDataDirectory(""); }
     TemporaryDirectory data;
@@ -99,7 +69,7 @@ TEST_F(ScriptReplayTest, TheFirstSessionReplaysToTheEndOfTheHandTutorial) {
         data.file("output.txt"), output);
     ASSERT_EQ(status, 0) << output;
 
-    EXPECT_EQ(analytics(data.file("analytics.jsonl")),
+    EXPECT_EQ(readAnalytics(data.file("analytics.jsonl")),
               (std::vector<std::string>{"HomeScreen", "MapScreen", "MapScene|ChooseLevel|Level 1|0"}))
         << output;
 

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/PlainTexture.h"
 
 namespace {
 
@@ -16,14 +17,6 @@ struct PolicyCase {
     Size expectedDesign;
     Size expectedVisible;
 };
-
-Texture* plainTexture(int w, int h) {
-    Image image;
-    image.width = w;
-    image.height = h;
-    image.pixels.assign(static_cast<std::size_t>(w * h * 4), 255);
-    return Texture::createWithImage(image, "plain");
-}
 
 }  // namespace
 

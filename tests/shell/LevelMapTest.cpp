@@ -224,13 +224,13 @@ TEST_F(MapTest, PressFeedbackFollowsTheFingerAndEndsAtRest) {
             Finger finger(centreOf(target));
             step(6);
             EXPECT_FLOAT_EQ(c.look(*target), c.pressed);
-            finger.moveTo(centreOf(target) + Point(200, 0));
+            finger.move(centreOf(target) + Point(200, 0));
             step(6);
             EXPECT_FLOAT_EQ(c.look(*target), c.rest);
-            finger.moveTo(centreOf(target));
+            finger.move(centreOf(target));
             step(6);
             EXPECT_FLOAT_EQ(c.look(*target), c.pressed);
-            finger.moveTo(centreOf(target) + Point(200, 0));
+            finger.move(centreOf(target) + Point(200, 0));
         }  // lifted outside: no tap
         step(6);
         EXPECT_FLOAT_EQ(c.look(*target), c.rest);
@@ -240,7 +240,7 @@ TEST_F(MapTest, PressFeedbackFollowsTheFingerAndEndsAtRest) {
         // A quick press: the release stops the press before it is done.
         Finger quick(centreOf(target));
         step();
-        quick.moveTo(centreOf(target) + Point(200, 0));
+        quick.move(centreOf(target) + Point(200, 0));
         step(12);
         EXPECT_FLOAT_EQ(c.look(*target), c.rest);
     }

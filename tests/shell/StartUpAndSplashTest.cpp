@@ -29,13 +29,6 @@ std::vector<std::string> framesOf(const char* sheet) {
     return names;
 }
 
-template <class T>
-T* childOfType(SceneNode* parent) {
-    for (SceneNode* child : parent->getChildren())
-        if (auto* found = dynamic_cast<T*>(child)) return found;
-    return nullptr;
-}
-
 class StartUpTest : public ShellFixture {
 protected:
     void TearDown() override {
@@ -70,9 +63,9 @@ TEST_F(StartUpTest, DesktopLaunchSetsUpTheEngineLoadsProgressAndRunsTheLogo) {
     EXPECT_NE(MyShareManager::s_pManager, nullptr);
 
     step();
-    EXPECT_NE(runningLayer<SplashScene>(), nullptr);
+    EXPECT_NE(settledLayer<SplashScene>(), nullptr);
     step(2 * 60 + 100);
-    EXPECT_NE(runningLayer<MainMenuScene>(), nullptr);
+    EXPECT_NE(settledLayer<MainMenuScene>(), nullptr);
 
     // Going to the background stops the frame loop; coming back restarts it.
     app.applicationDidEnterBackground();
@@ -121,7 +114,7 @@ TEST_F(SplashTest, LogoStaysUpItsTwoSecondsAndTheTitleComesOnceWhateverTheFrameR
         float switchedAt = -1;
         int fades = 0;
         Scene* lastSeen = nullptr;
-        while (runningLayer<MainMenuScene>() == nullptr && elapsed < 10) {
+        while (settledLayer<MainMenuScene>() == nullptr && elapsed < 10) {
             step(1, dt);
             elapsed += dt;
             Scene* running = director().getRunningScene();
@@ -140,7 +133,7 @@ TEST_F(SplashTest, LogoStaysUpItsTwoSecondsAndTheTitleComesOnceWhateverTheFrameR
         EXPECT_LE(switchedAt, SplashScene::SHOW_SECONDS + 2 * dt + 1e-4f);
         EXPECT_EQ(fades, 1);
         step(6, 1);
-        EXPECT_NE(runningLayer<MainMenuScene>(), nullptr);
+        EXPECT_NE(settledLayer<MainMenuScene>(), nullptr);
         const std::vector<std::string> seen = views();
         EXPECT_EQ(std::count(seen.begin(), seen.end(), "HomeScreen"), 1);
         splashScene->release();

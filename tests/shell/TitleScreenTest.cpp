@@ -213,7 +213,7 @@ TEST_F(TitleTest, TappingThePromotionOpensTheStoreWhereThereIsOneAndSlidesAway) 
         const std::vector<std::string> expected = offered ? std::vector<std::string>{SHOW, "HomeScreen", CLICK, EXIT}
                                                           : std::vector<std::string>{SHOW, "HomeScreen", EXIT};
         EXPECT_EQ(views(), expected);
-        EXPECT_EQ(runningLayer<MainMenuScene>(), title);
+        EXPECT_EQ(settledLayer<MainMenuScene>(), title);
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(TitleTest, PlayButtonFadesToTheMapAndSoundFollowsTheSwitch) {
         step();
         EXPECT_NE(dynamic_cast<TransitionFade*>(director().getRunningScene()), nullptr);
         seconds(1.6f);
-        EXPECT_NE(runningLayer<MapScene>(), nullptr);
+        EXPECT_NE(settledLayer<MapScene>(), nullptr);
         EXPECT_EQ(views(), (std::vector<std::string>{"HomeScreen", "MapScreen"}));
     }
 }
@@ -266,7 +266,7 @@ TEST_F(TitleTest, HomeKeyOnlyLogs) {
     step(10);
     EXPECT_TRUE(log.has("You pressed home button"));
     EXPECT_FALSE(director().isEnded());
-    EXPECT_EQ(runningLayer<MainMenuScene>(), title);
+    EXPECT_EQ(settledLayer<MainMenuScene>(), title);
 }
 
 using TitleDeathTest = TitleTest;

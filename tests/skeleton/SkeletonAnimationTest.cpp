@@ -6,27 +6,9 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingRenderBackend.h"
 
 namespace {
-// Keeps what the renderer submits, batch by batch.
-class RecordingBackend : public RenderBackend {
-public:
-    struct Batch {
-        const Texture* texture;
-        std::vector<TexturedQuad> quads;
-    };
-    std::vector<Batch> batches;
-
-    TextureHandle createTexture(const Image&) override { return 1; }
-    void destroyTexture(TextureHandle) override {}
-    void beginFrame(const FrameInfo&, const Color4B&) override { batches.clear(); }
-    void drawQuads(const Texture* texture, BlendMode, const TexturedQuad* quads, std::size_t count) override {
-        batches.push_back({texture, std::vector<TexturedQuad>(quads, quads + count)});
-    }
-    void drawPrimitives(PrimitiveMode, const Point*, std::size_t, const Color4F&) override {}
-    void endFrame() override {}
-};
-
 // Any file reads as a blank picture of the atlas page's size.
 class BlankPageDecoder : public ImageDecoder {
 public:
@@ -49,7 +31,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ImageDecoder::setInstance(std::make_unique<BlankPageDecoder>());
-        auto backend = std::make_unique<RecordingBackend>();
+        auto backend = std::make_unique<RecordingRenderBackend>();
         recorded_ = backend.get();
         director().setRenderBackend(std::move(backend));
     }
@@ -69,7 +51,7 @@ protected:
     }
 
     FixtureRoots roots_;
-    RecordingBackend* recorded_ = nullptr;
+    RecordingRenderBackend* recorded_ = nullptr;
 };
 }  // namespace
 
@@ -83,7 +65,7 @@ TEST_F(SkeletonAnimationTest, PlaysItsTracksEachFrameAndDrawsItsPictures) {
     EXPECT_FLOAT_EQ(entry->getTrackTime(), 1.0f / 60);
 
     ASSERT_EQ(recorded_->batches.size(), 1u);  // both slots share one page
-    const RecordingBackend::Batch& batch = recorded_->batches[0];
+    const RecordingRenderBackend::Batch& batch = recorded_->batches[0];
     EXPECT_EQ(batch.texture->getName(), "skeleton/Banana.png");
     ASSERT_EQ(batch.quads.size(), 2u);
     Point body = centreOf(batch.quads[0]);

@@ -12,7 +12,6 @@
 #include "board/LinkRule.h"
 #include "controls/PopupButton.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
@@ -81,21 +80,13 @@ protected:
         return stored;
     }
 
-    // The running scene's layer once the scene has fully arrived, or null.
-    template <class T>
-    T* settled() const {
-        Scene* running = director().getRunningScene();
-        if (!running || running->isTransition() || running->getChildren().empty()) return nullptr;
-        return dynamic_cast<T*>(running->getChildren().front());
-    }
-
     // Steps until a screen of that kind is up, for at most `seconds`. A
     // scene change takes effect at the next frame, so one frame always passes.
     template <class T>
     T* waitFor(float seconds = 4) {
         for (int frame = 0; frame <= seconds * SECOND; ++frame) {
             step();
-            if (T* layer = settled<T>()) return layer;
+            if (T* layer = settledLayer<T>()) return layer;
         }
         ADD_FAILURE() << "the screen did not arrive";
         return nullptr;
@@ -124,7 +115,7 @@ protected:
 
     // From the map page on screen, along the right arrows to the page that holds the level.
     MapPage* turnToPageOf(int level) {
-        MapPage* page = settled<MapPage>();
+        MapPage* page = settledLayer<MapPage>();
         while (page && page->hasLevels() && level > page->getItems().back()->getLevel()) {
             tapButton(page, MapPage::RIGHT_ARROW);
             page = waitFor<MapPage>();
@@ -135,7 +126,7 @@ protected:
 
     // From the map page on screen to the level's screen, its start panel up.
     MainGameScene* openLevel(int level) {
-        auto* page = settled<MapPage>();
+        auto* page = settledLayer<MapPage>();
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
         MapItem* item = levelButton(page, level);
@@ -159,7 +150,7 @@ protected:
         Finger finger(board->getWorldPosition(cells.front().row, cells.front().column));
         for (std::size_t i = 1; i < cells.size(); ++i) {
             step();
-            finger.moveTo(board->getWorldPosition(cells[i].row, cells[i].column));
+            finger.move(board->getWorldPosition(cells[i].row, cells[i].column));
         }
         step();
     }
@@ -190,7 +181,7 @@ protected:
 
     // Logo, title and the first map page, as the player goes through them.
     MapPage* reachTheMap() {
-        EXPECT_NE(settled<SplashScene>(), nullptr);
+        EXPECT_NE(settledLayer<SplashScene>(), nullptr);
         MainMenuScene* title = waitFor<MainMenuScene>(5);
         if (!title) return nullptr;
         // From level 6 on the promotion comes up over the play button; the player closes it.
@@ -257,15 +248,7 @@ protected:
         return tutorial;
     }
 
-    // Everything the screen shows in text, panels included.
-    static std::vector<std::string> texts(const SceneNode* root) {
-        std::vector<std::string> found;
-        for (SceneNode* child : root->getChildren()) {
-            if (auto* label = dynamic_cast<Label*>(child)) found.push_back(label->getString());
-            for (const std::string& text : texts(child)) found.push_back(text);
-        }
-        return found;
-    }
+    // Whether the screen shows that text, panels included.
     static bool shows(const SceneNode* root, const std::string& text) {
         for (const std::string& shown : texts(root))
             if (shown == text) return true;

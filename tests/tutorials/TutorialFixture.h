@@ -11,44 +11,23 @@
 #include "board/Item.h"
 #include "board/ItemType.h"
 #include "engine/base/EngineObject.h"
-#include "engine/input/Touch.h"
 #include "controls/PopupButton.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/render/ImageDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/sdl/SdlImageDecoder.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/StartGameTarget.h"
 #include "levelplay/UserData.h"
 #include "support/EngineFixture.h"
+#include "support/Finger.h"
+#include "support/GameContent.h"
 #include "support/LogCapture.h"
+#include "support/Tap.h"
 #include "support/TemporaryDirectory.h"
 #include "tutorials/TileOverlay.h"
 #include "tutorials/TouchBlocker.h"
 #include "tutorials/Tutorial.h"
-
-// The first finger, at positions in the screen's (world) space.
-class Finger {
-public:
-    ~Finger() {
-        if (touch) touch->release();
-    }
-    void down(const Point& at, int id = 0) {
-        if (touch) touch->release();
-        touch = new Touch(id, at);
-        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Began, touch);
-    }
-    void move(const Point& to) {
-        touch->moveTo(to);
-        Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Moved, touch);
-    }
-    void up() { Director::getInstance().dispatchTouch(InputEvent::TouchPhase::Ended, touch); }
-
-private:
-    Touch* touch = nullptr;
-};
 
 // The level's real screen, as the map opens it, on a fresh progress record.
 class TutorialTest : public EngineFixture {
@@ -61,9 +40,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        // The sheets' pictures must load for the start panel's button to be there to tap.
-        if (!dynamic_cast<SdlImageDecoder*>(ImageDecoder::getInstance()))
-            ImageDecoder::setInstance(std::make_unique<SdlImageDecoder>());
+        installDecoders(Fonts::NotDrawn);
         srand48(7);
         SettingsStore::getInstance().setDataDirectory(data.path);
         theUserData.resetData();
@@ -91,11 +68,7 @@ protected:
     void pressPlay() {
         StartGameTarget* panel = screen->getStartPanel();
         ASSERT_NE(panel, nullptr);
-        PopupButton* play = panel->getPlayButton();
-        const Size& size = play->getContentSize();
-        Finger finger;
-        finger.down(play->convertToWorldSpace(Point(size.width / 2, size.height / 2)));
-        finger.up();
+        tap(panel->getPlayButton());
         ASSERT_EQ(screen->getStartPanel(), nullptr);
     }
     // Opens a level that must get the tutorial T and starts it: the overlay

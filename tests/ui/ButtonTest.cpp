@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/PlainTexture.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ public:
 private:
     bool* destroyed_;
 };
-
-Texture* plainTexture(int w, int h) {
-    Image image;
-    image.width = w;
-    image.height = h;
-    image.pixels.assign(static_cast<std::size_t>(w * h * 4), 255);
-    return Texture::createWithImage(image, "plain");
-}
 
 class ButtonTest : public EngineFixture {
 protected:

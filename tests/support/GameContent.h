@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/FontRasterizer.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/sdl/SdlFontRasterizer.h"
+#include "engine/sdl/SdlImageDecoder.h"
+#include "shell/AppDelegate.h"
+#include "shell/ResourceManager.h"
+
+// Whether the real fonts are drawn; some screens are tested without them.
+enum class Fonts { Drawn, NotDrawn };
+
+// Real pictures decode (sprite sheets need them for their frames, so
+// buttons exist), and with Fonts::Drawn real text is drawn.
+inline void installDecoders(Fonts fonts) {
+    if (!dynamic_cast<SdlImageDecoder*>(ImageDecoder::getInstance()))
+        ImageDecoder::setInstance(std::make_unique<SdlImageDecoder>());
+    if (fonts == Fonts::Drawn && !dynamic_cast<SdlFontRasterizer*>(FontRasterizer::getInstance()))
+        FontRasterizer::setInstance(std::make_unique<SdlFontRasterizer>());
+}
+
+// Every sprite sheet and the shared skeletons, as start-up loads them. The
+// shared data is read once a run: as in the game, it lives until the end.
+inline void loadGameContent() {
+    if (!g_pGameNameData) ResourceManager::LoadResources();
+    AppDelegate::loadSpriteSheets();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/render/Texture.h"
+
+// A white, opaque texture of that size, for nodes that only need some picture.
+inline Texture* plainTexture(int w, int h) {
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(static_cast<std::size_t>(w * h * 4), 255);
+    return Texture::createWithImage(image, "plain");
+}

@@ -17,7 +17,7 @@ fi
 bash scripts/install-deps.sh
 build="build-bench"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORY_TESTS=OFF -DPELLORY_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target pellory bench_engine_frame bench_play_frame bench_render_frame \
+cmake --build "$build" -j"$(nproc)" --target pellory bench_engine_frame bench_board bench_play_frame bench_render_frame \
   bench_capture_frame bench_sdl_baseline bench_startup bench_simulation >/dev/null
 
 out=$build/bench-results
@@ -37,6 +37,9 @@ gb=(--benchmark_repetitions="$reps" --benchmark_out_format=json)
 echo "== frames, headless (counting backend) =="
 "$bin/bench_engine_frame" "${gb[@]}" --benchmark_out="$out/engine_frame.json" >"$out/engine_frame.log" 2>&1
 "$bin/bench_play_frame" "${gb[@]}" --benchmark_out="$out/play_frame.json" >"$out/play_frame.log" 2>&1
+
+echo "== the board alone: one hand cut and its refill, the two searches =="
+"$bin/bench_board" "${gb[@]}" --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median' || true
 
 echo "== frames, software-drawn at 540 x 960, and the plain SDL2 baseline =="
 # The engine and the baseline take turns, so that a busy machine weighs on

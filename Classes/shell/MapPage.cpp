@@ -3,11 +3,13 @@
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
+#include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
@@ -150,12 +152,25 @@ void MapPage::openLevel(const MapItem& item) {
     // A level whose play screen cannot be built is refused like a locked one.
     if (!level) {
         playEffect("sounds/invalidlevelselect.mp3");
+        showNotice(getString("Level %d cannot be opened", item.getLevel()));
         return;
     }
     Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, level));
     playEffect("sounds/validlevelselect.mp3");
     EasyTrackerHelper::trackEvent(layout_.className, "ChooseLevel", getString("Level %d", item.getLevel()),
                                   item.getStar());
+}
+
+// A short line over the page that fades away by itself.
+void MapPage::showNotice(const std::string& text) {
+    removeChildByTag(NOTICE_TAG);
+    Label* notice = Label::createWithTTF(text, "fonts/Marker Felt.ttf", 30);
+    if (!notice) return;
+    Size window = Director::getInstance().getWinSize();
+    notice->setPosition(Point(window.width / 2, window.height / 2));
+    notice->enableOutline(Color4B(0, 0, 0, 255), 2);
+    addChild(notice, NOTICE_Z_ORDER, NOTICE_TAG);
+    notice->runAction(Sequence::create({DelayTime::create(1.5f), FadeOut::create(0.5f), RemoveSelf::create()}));
 }
 
 void MapPage::onKeyReleased(KeyCode key, InputEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -61,7 +62,11 @@ private:
     void addComingSoon();
     MapItem* findItem(int level) const;
     void openLevel(const MapItem& item);
+    void showNotice(const std::string& text);
     static void go(const Destination& destination);
+
+    static constexpr int NOTICE_TAG = 900;
+    static constexpr int NOTICE_Z_ORDER = 30;
 
     Layout layout_{};
     std::vector<MapItem*> items_;

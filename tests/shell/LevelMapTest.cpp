@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "shell/MapScene4.h"
 #include "shell/MapScene5.h"
 #include "support/LogCapture.h"
+#include "support/NodeSearch.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -192,7 +194,13 @@ TEST_F(MapTest, LockedOrUnplayableLevelTapIsRefused) {
         } else {
             tap(item(page, c.level));
         }
-        step(120);
+        auto noticed = [page] {
+            std::vector<std::string> shown = texts(page);
+            return std::find(shown.begin(), shown.end(), "Level 1 cannot be opened") != shown.end();
+        };
+        EXPECT_EQ(noticed(), c.stageBroken) << "a short notice says why nothing opens";
+        step(150);
+        EXPECT_FALSE(noticed()) << "and goes away by itself";
         EXPECT_EQ(director().getRunningScene(), before);
         EXPECT_EQ(effects(), c.sound ? Strings{"sounds/invalidlevelselect.mp3"} : Strings{});
         EXPECT_TRUE(events().empty());

@@ -14,7 +14,7 @@ TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& name
     if (!animation) return nullptr;
     Track& track = *trackFor(trackIndex);
     endCurrent(trackIndex, track);
-    track.current = std::make_unique<TrackEntry>(*animation, trackIndex, loop);
+    track.current = makeEntry(*animation, trackIndex, loop);
     return track.current.get();
 }
 
@@ -26,7 +26,7 @@ TrackEntry* AnimationState::addAnimation(int trackIndex, const std::string& name
         delay = 0;
     }
     Track& track = *trackFor(trackIndex);
-    auto entry = std::make_unique<TrackEntry>(*animation, trackIndex, loop);
+    std::unique_ptr<TrackEntry> entry = makeEntry(*animation, trackIndex, loop);
     TrackEntry* added = entry.get();
     if (!track.current) {
         entry->delay_ = std::max(0.0f, delay);
@@ -137,7 +137,9 @@ void AnimationState::updateTrack(int trackIndex, Track& track, float dt) {
             seconds = entry->timeScale_ > 0 ? overshoot / entry->timeScale_ : 0;
             next->delay_ = 0;
             emit(TrackEvent::Type::End, trackIndex, *entry->animation_);
-            track.current = std::move(entry->next_);
+            std::unique_ptr<TrackEntry> ended = std::move(track.current);
+            track.current = std::move(ended->next_);
+            recycle(std::move(ended));
             entry = track.current.get();
             continue;
         }
@@ -165,7 +167,19 @@ void AnimationState::advance(TrackEntry& entry, float seconds) {
 void AnimationState::endCurrent(int trackIndex, Track& track) {
     if (!track.current) return;
     emit(TrackEvent::Type::End, trackIndex, *track.current->animation_);
-    track.current.reset();
+    recycle(std::move(track.current));
+}
+
+std::unique_ptr<TrackEntry> AnimationState::makeEntry(const Animation& animation, int trackIndex, bool loop) {
+    if (!spare_) return std::make_unique<TrackEntry>(animation, trackIndex, loop);
+    std::unique_ptr<TrackEntry> entry = std::move(spare_);
+    *entry = TrackEntry(animation, trackIndex, loop);
+    return entry;
+}
+
+void AnimationState::recycle(std::unique_ptr<TrackEntry> entry) {
+    entry->next_.reset();  // what was queued after it goes with it
+    spare_ = std::move(entry);
 }
 
 void AnimationState::emit(TrackEvent::Type type, int trackIndex, const Animation& animation) {

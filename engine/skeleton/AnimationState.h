@@ -70,6 +70,10 @@ private:
     void updateTrack(int trackIndex, Track& track, float dt);
     void advance(TrackEntry& entry, float seconds);
     void endCurrent(int trackIndex, Track& track);
+    // Idle animations restart all the time: one ended entry is kept for
+    // the next, so a restart costs no allocation.
+    std::unique_ptr<TrackEntry> makeEntry(const Animation& animation, int trackIndex, bool loop);
+    void recycle(std::unique_ptr<TrackEntry> entry);
     void emit(TrackEvent::Type type, int trackIndex, const Animation& animation);
     void dispatchEvents();
 
@@ -78,6 +82,7 @@ private:
     float timeScale_ = 1;
     Listener listener_;
     std::vector<TrackEvent> events_;
+    std::unique_ptr<TrackEntry> spare_;
     std::vector<TrackEvent> dispatched_;
     bool dispatching_ = false;
 };

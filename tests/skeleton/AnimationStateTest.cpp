@@ -219,3 +219,24 @@ TEST_F(AnimationStateTest, RefusesToPoseASkeletonOfOtherData) {
     EXPECT_TRUE(log.hasError("made from other data"));
     EXPECT_FLOAT_EQ(stranger.getBones()[0].rotation, 0);
 }
+
+TEST_F(AnimationStateTest, AnEntryStartedAfterAnotherEndedStartsAfresh) {
+    // Idle animations restart the moment they end; each start must be clean.
+    TrackEntry* first = state_.setAnimation(0, "once", false);
+    first->setTimeScale(2);
+    state_.addAnimation(0, "tilt", false, 0);
+    state_.update(0.6f);  // "once" done at double speed, "tilt" playing
+    state_.update(2.5f);  // and "tilt" done too
+    ASSERT_EQ(state_.getCurrent(0), nullptr);
+    TrackEntry* again = state_.setAnimation(0, "loop", true);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getAnimationName(), "loop");
+    EXPECT_TRUE(again->getLoop());
+    EXPECT_FLOAT_EQ(again->getTrackTime(), 0);
+    EXPECT_FLOAT_EQ(again->getTimeScale(), 1);
+    EXPECT_FLOAT_EQ(again->getDelay(), 0);
+    EXPECT_EQ(again->getNext(), nullptr);
+    events_.clear();
+    state_.update(0.5f);
+    EXPECT_EQ(events_, (std::vector<std::string>{"complete loop"}));
+}

@@ -671,11 +671,8 @@ void Board::onKnifeTouchMoved(Touch* touch, InputEvent* /*event*/) {
         if (!knifeDirection) return;
     }
     lastKnifeTouch = location;
-    if (knifeDirection->isHorizontal()) {
-        moveKnifeAlongRow(movement.x);
-    } else {
-        moveKnifeAlongColumn(movement.y);
-    }
+    bool alongRow = knifeDirection->isHorizontal();
+    moveKnifeAlong(alongRow, alongRow ? movement.x : movement.y);
 }
 
 void Board::chooseKnifeLine(const Point& movement) {
@@ -716,86 +713,61 @@ void Board::warnKnifeBlocked(bool pushingAnItem) {
     knifeSoundArmed = false;
 }
 
-void Board::moveKnifeAlongRow(float dx) {
-    if (dx == 0) return;
-    const Direction* direction = dx < 0 ? &Direction::WEST : &Direction::EAST;
+// One line of the knife's travel, across a row or up and down a column.
+void Board::moveKnifeAlong(bool alongRow, float delta) {
+    if (delta == 0) return;
+    const Direction* direction = alongRow ? (delta < 0 ? &Direction::WEST : &Direction::EAST)
+                                          : (delta > 0 ? &Direction::NORTH : &Direction::SOUTH);
     if (direction != knifeDirection) {
         knifeDirection = direction;
         knifeInHand->setDirection(direction);
         knifeSoundArmed = true;
     }
-    int row = knifeInHand->getRow();
-    float x = knifeInHand->getPositionX() + dx;
-    if (x <= knifeMinimum) {
-        warnKnifeBlocked(x < knifeMinimum && x > 0);
-        knifeInHand->setPositionX(knifeMinimum);
-        cutHorizontalItems(row, knifeLineIndex, -1);
-    } else if (x >= knifeMaximum) {
-        warnKnifeBlocked(x > knifeMaximum && x < getContentSize().width);
-        knifeInHand->setPositionX(knifeMaximum);
-        cutHorizontalItems(row, knifeLineIndex, columns);
+    int line = alongRow ? knifeInHand->getRow() : knifeInHand->getColumn();
+    int cells = alongRow ? columns : rows;
+    float extent = alongRow ? getContentSize().width : getContentSize().height;
+    // Only a knife moving east reaches ahead of its centre.
+    float lead = alongRow ? KNIFE_EAST_LEAD : 0;
+    auto place = [this, alongRow](float at) {
+        if (alongRow) {
+            knifeInHand->setPositionX(at);
+        } else {
+            knifeInHand->setPositionY(at);
+        }
+    };
+    float at = (alongRow ? knifeInHand->getPositionX() : knifeInHand->getPositionY()) + delta;
+    if (at <= knifeMinimum) {
+        warnKnifeBlocked(at < knifeMinimum && at > 0);
+        place(knifeMinimum);
+        cutLineItems(alongRow, line, knifeLineIndex, -1);
+    } else if (at >= knifeMaximum) {
+        warnKnifeBlocked(at > knifeMaximum && at < extent);
+        place(knifeMaximum);
+        cutLineItems(alongRow, line, knifeLineIndex, cells);
     } else {
-        knifeInHand->setPositionX(x);
-        int column = static_cast<int>(x / CELL_SIZE);
-        if (column == knifeLineIndex) return;
-        cutHorizontalItems(row, knifeLineIndex, column);
-        Item* item = cell(row, column);
+        place(at);
+        int index = static_cast<int>(at / CELL_SIZE);
+        if (index == knifeLineIndex) return;
+        cutLineItems(alongRow, line, knifeLineIndex, index);
+        Item* item = alongRow ? cell(line, index) : cell(index, line);
         if (!item) return;
-        float depth = column < knifeLineIndex ? CELL_SIZE * column + CELL_SIZE - x
-                                              : x - CELL_SIZE * column + KNIFE_EAST_LEAD;
+        float depth = index < knifeLineIndex ? CELL_SIZE * index + CELL_SIZE - at : at - CELL_SIZE * index + lead;
         if (depth < KNIFE_CUT_DEPTH) return;
         cutItem(item, knifeDirection);
-        knifeLineIndex = column;
+        knifeLineIndex = index;
     }
 }
 
-void Board::moveKnifeAlongColumn(float dy) {
-    if (dy == 0) return;
-    const Direction* direction = dy > 0 ? &Direction::NORTH : &Direction::SOUTH;
-    if (direction != knifeDirection) {
-        knifeDirection = direction;
-        knifeInHand->setDirection(direction);
-        knifeSoundArmed = true;
-    }
-    int column = knifeInHand->getColumn();
-    float y = knifeInHand->getPositionY() + dy;
-    if (y <= knifeMinimum) {
-        warnKnifeBlocked(y < knifeMinimum && y > 0);
-        knifeInHand->setPositionY(knifeMinimum);
-        cutVerticalItems(knifeLineIndex, -1, column);
-    } else if (y >= knifeMaximum) {
-        warnKnifeBlocked(y > knifeMaximum && y < getContentSize().height);
-        knifeInHand->setPositionY(knifeMaximum);
-        cutVerticalItems(knifeLineIndex, rows, column);
-    } else {
-        knifeInHand->setPositionY(y);
-        int row = static_cast<int>(y / CELL_SIZE);
-        if (row == knifeLineIndex) return;
-        cutVerticalItems(knifeLineIndex, row, column);
-        Item* item = cell(row, column);
-        if (!item) return;
-        float depth = row < knifeLineIndex ? CELL_SIZE * row + CELL_SIZE - y : y - CELL_SIZE * row;
-        if (depth < KNIFE_CUT_DEPTH) return;
-        cutItem(item, knifeDirection);
-        knifeLineIndex = row;
-    }
-}
+void Board::cutHorizontalItems(int row, int from, int to) { cutLineItems(true, row, from, to); }
 
-void Board::cutHorizontalItems(int row, int from, int to) {
+void Board::cutVerticalItems(int from, int to, int column) { cutLineItems(false, column, from, to); }
+
+void Board::cutLineItems(bool alongRow, int line, int from, int to) {
     int step = to > from ? 1 : -1;
-    for (int column = from + step; column != to && isInside(row, column); column += step) {
-        Item* item = cell(row, column);
-        if (!item) continue;
-        if (!item->canBeCutted()) return;
-        bool bomb = item->isBomb();
-        cutItem(item, knifeDirection);
-        if (bomb) return;
-    }
-}
-
-void Board::cutVerticalItems(int from, int to, int column) {
-    int step = to > from ? 1 : -1;
-    for (int row = from + step; row != to && isInside(row, column); row += step) {
+    for (int index = from + step; index != to; index += step) {
+        int row = alongRow ? line : index;
+        int column = alongRow ? index : line;
+        if (!isInside(row, column)) return;
         Item* item = cell(row, column);
         if (!item) continue;
         if (!item->canBeCutted()) return;

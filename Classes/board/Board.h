@@ -182,8 +182,8 @@ private:
     bool isInside(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
 
     void chooseKnifeLine(const Point& movement);
-    void moveKnifeAlongRow(float dx);
-    void moveKnifeAlongColumn(float dy);
+    void moveKnifeAlong(bool alongRow, float delta);
+    void cutLineItems(bool alongRow, int line, int from, int to);
     // The knife pushes against an item in its way (not the board's edge):
     // a sound, once until the knife turns.
     void warnKnifeBlocked(bool pushingAnItem);

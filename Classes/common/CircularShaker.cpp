@@ -2,15 +2,17 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
+
 namespace {
 constexpr float PI = 3.14159265358979f;
 }
 
 CircularShaker* CircularShaker::create(float minRadius, float maxRadius, float speed) {
-    auto* shaker = new CircularShaker();
-    shaker->construct(minRadius, maxRadius, speed);
-    shaker->autorelease();
-    return shaker;
+    return createAutoreleased<CircularShaker>([&](CircularShaker& shaker) {
+        shaker.construct(minRadius, maxRadius, speed);
+        return true;
+    });
 }
 
 CircularShaker::CircularShaker() = default;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
+
 HorizontalShaker* HorizontalShaker::create(float firstCenter, float firstRange, float secondCenter,
                                            float secondRange, float speed) {
-    auto* shaker = new HorizontalShaker();
-    shaker->construct(firstCenter, firstRange, secondCenter, secondRange, speed);
-    shaker->autorelease();
-    return shaker;
+    return createAutoreleased<HorizontalShaker>([&](HorizontalShaker& shaker) {
+        shaker.construct(firstCenter, firstRange, secondCenter, secondRange, speed);
+        return true;
+    });
 }
 
 HorizontalShaker::HorizontalShaker() = default;

@@ -14,6 +14,7 @@
 #include "controls/ToogleButton.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
 #include "engine/io/FileUtils.h"
@@ -99,13 +100,7 @@ SceneNode* MainGameScene::createScene(int level) {
 }
 
 MainGameScene* MainGameScene::create(int level, const Stage& stage) {
-    MainGameScene* screen = new MainGameScene();
-    if (!screen->init(level, stage)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return createAutoreleased(new MainGameScene(), [&](MainGameScene& screen) { return screen.init(level, stage); });
 }
 
 MainGameScene::~MainGameScene() {

@@ -6,7 +6,7 @@
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Label.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "levelplay/IStartGameTargetListener.h"

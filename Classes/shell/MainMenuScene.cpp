@@ -9,6 +9,7 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -36,13 +37,7 @@ constexpr int LAST_LEVEL_WITHOUT_PROMOTION = 4;
 Scene* MainMenuScene::createScene() { return wrapInScene(create()); }
 
 MainMenuScene* MainMenuScene::create() {
-    auto* layer = new MainMenuScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<MainMenuScene>([](MainMenuScene& layer) { return layer.init(); });
 }
 
 bool MainMenuScene::init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
@@ -15,13 +16,7 @@ Director& director() { return Director::getInstance(); }
 }  // namespace
 
 SceneNode* SceneNode::create() {
-    auto* node = new SceneNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createAutoreleased<SceneNode>([](SceneNode& node) { return node.init(); });
 }
 
 SceneNode::SceneNode() = default;

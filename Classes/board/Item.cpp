@@ -1,7 +1,6 @@
 #include "board/Item.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -220,8 +219,6 @@ void Item::frozenBreak() {
 const char* Item::getKindName() const { return itemType ? itemType->getName() : "without a kind"; }
 
 SkeletonData* Item::getSkeletonData() const { return itemType ? itemType->getSkeletonData() : nullptr; }
-
-float Item::randomFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
 
 void Item::keepEngineAlive() { Director::getInstance(); }
 

@@ -109,8 +109,6 @@ protected:
     SkeletonAnimation* addSkeleton(SkeletonData* data, const char* animation, bool loop);
     SkeletonAnimation* placeSkeleton(SkeletonAnimation* node, const char* animation, bool loop, int zOrder);
     const char* getKindName() const;
-    // A uniform draw in [0, 1).
-    static float randomFraction();
 
     const ItemType* itemType = nullptr;
     int frozenLevel = 0;

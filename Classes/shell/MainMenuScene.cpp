@@ -11,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
@@ -86,7 +87,7 @@ void MainMenuScene::addPromotion(float w, float h) {
     addChild(promotionHolder_, 100);
 
     auto callback = [this](EngineObject* sender, int id) { onActionPerformed(sender, id); };
-    const long draw = lrand48() % 100;
+    const int draw = randomBelow(100);
     Sprite* picture = Sprite::create(draw > 50 ? "sorvel-1.png" : "sorvel-2.png");
     const Size pictureSize = picture ? picture->getContentSize() : Size();
     if (PopupButton* promotion = picture ? PopupButton::create(picture, callback) : nullptr) {

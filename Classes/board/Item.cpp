@@ -34,6 +34,7 @@ void Item::construct() {
     available = false;
     eventListener = nullptr;
     cutting = false;
+    landingMark_ = LandingMark::None;
 }
 
 void Item::construct(const ItemType& type) {

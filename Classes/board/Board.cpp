@@ -282,14 +282,11 @@ void Board::addItem(int row, int column, const ItemType* kind) {
 Item* Board::createAndDropItem(int row, int column, bool isLast) {
     Item* item = createItem(row, column, drawPlaceableKind(row, column));
     addChild(item);
-    // The mark: this board reports the item's landing.
-    if (isLast) item->setUserData(this);
+    if (isLast) item->setLandingMark(LandingMark::ReportFall);
     cell(row, column) = item;
     dropItem(item, REFILL_FALL_TIME, false);
     return item;
 }
-
-char Board::LINK_CHECK_MARK = 0;
 
 void Board::dropItem(Item* item, float duration, bool bounce) {
     const Point& centre = getCellCentre(item->getRow(), item->getColumn());
@@ -303,12 +300,11 @@ void Board::dropItem(Item* item, float duration, bool bounce) {
 
 void Board::onItemFinishFalling(Item* item) {
     item->setAvailable(true);
-    void* mark = item->getUserData();
-    item->setUserData(nullptr);
-    if (mark == this) {
+    LandingMark mark = item->takeLandingMark();
+    if (mark == LandingMark::ReportFall) {
         listener->onItemsDidFall();
         checkConflict();
-    } else if (mark == &LINK_CHECK_MARK) {
+    } else if (mark == LandingMark::CheckLink) {
         ensureLinkExists();
     }
 }
@@ -382,7 +378,7 @@ void Board::fillFullFruit(const ItemType*** initialKinds) {
             addItem(row, column, kind ? kind : drawPlaceableKind(row, column));
         }
     }
-    if (Item* first = getItem(0, 0)) first->setUserData(this);
+    if (Item* first = getItem(0, 0)) first->setLandingMark(LandingMark::ReportFall);
 }
 
 void Board::onFruitBeCut(int /*row*/, int /*column*/, int count, int peaches) {
@@ -410,7 +406,7 @@ void Board::onFruitBeCut(int /*row*/, int /*column*/, int count, int peaches) {
             lastDropped = createAndDropItem(row, column, ++dropped == count);
     // A refill nobody is told about (a knife cut, a collapsed item) could
     // still leave a board without a link and nothing to change it.
-    if (count == 0 && lastDropped) lastDropped->setUserData(&LINK_CHECK_MARK);
+    if (count == 0 && lastDropped) lastDropped->setLandingMark(LandingMark::CheckLink);
     touchEnabled = true;
     showPraise(count, peaches);
 }

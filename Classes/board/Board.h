@@ -195,10 +195,6 @@ private:
     void peachConflictHourglassFinish(Fruit* peach, Hourglass* hourglass);
     void onCrabAppleSmokeMoveCallback(SceneNode* node, int row, int column);
 
-    // Marks the last item of a refill that no event reports, so its landing
-    // still looks for a link.
-    static char LINK_CHECK_MARK;
-
     std::vector<Item*> itemCells;
     std::vector<Item**> itemRows;
     std::vector<Point> cellCentres;

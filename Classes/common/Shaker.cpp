@@ -1,7 +1,5 @@
 #include "common/Shaker.h"
 
-#include <cstdlib>
-
 #include "common/GameAssert.h"
 
 Shaker::~Shaker() = default;
@@ -21,5 +19,3 @@ Shaker* Shaker::clone() const {
     checkAssert(false, "clone() not be supported!", GAME_SOURCE("common/Shaker"), "clone", 25);
     return nullptr;
 }
-
-float Shaker::random() { return static_cast<float>(lrand48()) / 2147483648.0f; }

@@ -2,7 +2,7 @@
 
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "levelplay/IEndGameListener.h"
 #include "levelplay/UserData.h"
 #include "services/EasyTrackerHelper.h"

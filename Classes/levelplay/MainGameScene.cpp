@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "board/Board.h"
 #include "board/Fruit.h"
@@ -14,7 +13,9 @@
 #include "controls/ToogleButton.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/input/EventListener.h"
 #include "engine/io/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
@@ -63,8 +64,6 @@ const char* const LOSE_PANEL = "LoseGameLayer";
 // The tablet design stands the plates lower.
 float tabletOffset() { return l_bDesignForTablets ? 40 : 0; }
 
-float uniformFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
-
 Sprite* frameSprite(const char* name) { return Sprite::createWithSpriteFrameName(name); }
 }  // namespace
 
@@ -99,13 +98,7 @@ SceneNode* MainGameScene::createScene(int level) {
 }
 
 MainGameScene* MainGameScene::create(int level, const Stage& stage) {
-    MainGameScene* screen = new MainGameScene();
-    if (!screen->init(level, stage)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return createAutoreleased(new MainGameScene(), [&](MainGameScene& screen) { return screen.init(level, stage); });
 }
 
 MainGameScene::~MainGameScene() {
@@ -269,7 +262,7 @@ void MainGameScene::addScore(const Point& position, int points, int multiplier) 
     popup->setScale(0.2f);
     popup->setOpacity(0);
     addChild(popup, 3, SCORE_POPUP_TAG);
-    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * uniformFraction(), scorePlate->getPosition(), 50, 2),
+    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * randomFraction(), scorePlate->getPosition(), 50, 2),
                                       RemoveSelf::create()));
     popup->runAction(Sequence::create({FadeIn::create(0.2f), DelayTime::create(1), FadeOut::create(0.2f)}));
     popup->runAction(Sequence::create(ScaleTo::create(0.25f, 1.3f), ScaleTo::create(0.1f, 0.8f)));
@@ -483,7 +476,7 @@ void MainGameScene::endGame() {
         onLoseGame();
     else
         onWinGame();
-    if (uniformFraction() > 0.000001f)
+    if (randomFraction() > 0.000001f)
         runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([] { showInterstitialAd(); })));
 }
 

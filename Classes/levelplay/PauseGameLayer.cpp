@@ -1,6 +1,6 @@
 #include "levelplay/PauseGameLayer.h"
 
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/MainGameScene.h"
 #include "shell/MapScene.h"

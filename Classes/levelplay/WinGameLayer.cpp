@@ -2,7 +2,7 @@
 
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/IEndGameListener.h"
 #include "levelplay/MainGameScene.h"

@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -22,13 +23,8 @@ Image& scratchImage() {
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-    auto* label = new Label();
-    if (!label->initWithTTF(text, fontFile, fontSize, dimensions, hAlign, vAlign)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return createAutoreleased<Label>(
+        [&](Label& label) { return label.initWithTTF(text, fontFile, fontSize, dimensions, hAlign, vAlign); });
 }
 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

@@ -240,6 +240,36 @@ TEST(SettingsStore, AFileThatCannotBeReadIsNeverReplaced) {
     }
 }
 
+// Two copies of the game on one data folder: every save of either must land.
+TEST(SettingsStore, TwoProcessesSavingInOneFolderBothSucceed) {
+    TemporaryDirectory directory;
+    auto saver = [&](std::uint8_t seed) {
+        pid_t child = fork();
+        if (child != 0) return child;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        alarm(20);
+        int failures = 0;
+        SettingsStore& store = storeIn(directory.path);
+        for (int i = 0; i < 300; ++i) {
+            store.setBlob("Data", patterned(420, static_cast<std::uint8_t>(seed + i)));
+            if (!store.flush()) ++failures;
+        }
+        _exit(failures == 0 ? 0 : 1);
+    };
+    LogCapture quiet;
+    pid_t children[] = {saver(1), saver(100)};
+    for (pid_t child : children) {
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    Bytes out;
+    EXPECT_TRUE(storeIn(directory.path).getBlob("Data", out));
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path))
+        EXPECT_EQ(entry.path().filename(), "settings.dat") << "left behind";
+}
+
 TEST(SettingsStore, DataDirectoryFollowsTheDocumentedOrder) {
     const char* names[] = {"PELLORY_DATA_DIR", "XDG_DATA_HOME", "HOME"};
     std::vector<std::pair<const char*, std::string>> saved;

@@ -202,6 +202,50 @@ TEST_F(PlayScreenTest, BackKeyPausesAndResumeGoesOn) {
     EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
 }
 
+// The record as the next run would read it from disk.
+UserData storedRecord(const std::string& directory) {
+    SettingsStore::getInstance().setDataDirectory(directory);
+    UserData stored;
+    EXPECT_TRUE(stored.loadData());
+    return stored;
+}
+
+// Every end asks for an ad 0.4 s later, also the one a shuffle that found no
+// link decides on its paused screen, and also when the player retries at once.
+TEST_F(PlayScreenTest, AnAdFollowsEveryEndOfTheLevel) {
+    const struct {
+        const char* what;
+        bool won;
+        bool noLink;
+        bool retry;
+    } cases[] = {
+        {"lost, no link left", false, true, false},
+        {"won, no link left", true, true, false},
+        {"lost, no link left, retried at once", false, true, true},
+        {"won when time ran out, retried at once", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        start(2);
+        if (c.won) screen->setScore(stage.getTarget());
+        if (c.noLink) {
+            screen->onBoardWillShuffle();  // as the board's shuffle does first
+            screen->onNoLink();
+        } else {
+            screen->onTimeOut();
+            step(92);
+        }
+        EXPECT_TRUE(hasPanel(c.won ? "WinGameLayer" : "LoseGameLayer"));
+        if (c.retry) screen->onRetryGame();
+        step(20);
+        EXPECT_EQ(log.count("showInterstitialAd"), 0u);
+        step(5);
+        EXPECT_EQ(log.count("showInterstitialAd"), 1u);
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(PlayScreenTest, ALinkDrawnOnTheBoardScores) {
     start(2);
     std::vector<std::pair<int, int>> cells;

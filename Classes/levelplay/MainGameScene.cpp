@@ -119,6 +119,10 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode key, InputEvent*) {
         if (key == KeyCode::Back || key == KeyCode::Menu || key == KeyCode::Backspace) {
+            // A pause now would freeze the end countdown and the pause panel
+            // would leave with the result undecided: the key waits for the
+            // end panel, which stores the result first.
+            if (ending) return;
             setPaused(true);
             pausePanel->setVisible(true);
             fadeDimmer(0.5f, VEILED);

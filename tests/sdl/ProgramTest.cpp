@@ -74,6 +74,21 @@ TEST_F(ProgramTest, BadCommandLinesSayWhyAndExitTwo) {
     }
 }
 
+// Numbers are written as numbers, and a script must be a file to replay.
+TEST_F(ProgramTest, NumbersWithBlanksAndAScriptThatIsNoFileAreRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"--headless --frames ' 5'", "--frames needs a whole number from 1 to"},
+        {"--level ' 7'", "--level needs a whole number from 1 to 100, not \" 7\""},
+        {"--headless --frames 1 --script '" + std::string(PELLORY_BINARY_DIR) + "'",
+         "cannot be read: not a regular file (a directory)"},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        EXPECT_EQ(runProgram(c.first, &output), 2) << c.first;
+        EXPECT_NE(output.find(c.second), std::string::npos) << c.first << " said: " << output;
+    }
+}
+
 TEST_F(ProgramTest, HeadlessRunEndsAfterItsFramesAndSavesTheLastOne) {
     std::string screenshot = scratchPath("screenshot.png");
     std::remove(screenshot.c_str());

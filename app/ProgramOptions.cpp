@@ -149,5 +149,6 @@ const char* programUsage() {
            "                       each) and fail if engine objects pile up\n"
            "\n"
            "Exit status: 0 when all went well, 1 when the program failed, 2 for a bad\n"
-           "command line.\n";
+           "command line, 128 + N when signal N (SIGINT, SIGTERM) stopped it at the\n"
+           "next frame.\n";
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/StopRequest.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/CountingRenderBackend.h"
@@ -141,7 +142,7 @@ void DesktopProgram::runFrames() {
             SDL_Event event;
             while (SDL_PollEvent(&event)) translator.handle(event);
         }
-        if (translator.isQuitRequested() || director.isEnded()) break;
+        if (translator.isQuitRequested() || director.isEnded() || StopRequest::isRequested()) break;
         if (player_) player_->playUntil(frame, input_);
 
         double dt = options_.fixedDt ? kFixedDt : secondsSince(lastStep);

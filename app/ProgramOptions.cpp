@@ -1,5 +1,6 @@
 #include "app/ProgramOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
@@ -9,7 +10,9 @@ namespace {
 constexpr int kLevelCount = 100;
 
 bool parseWhole(const std::string& text, long long low, long long high, long long& out) {
-    if (text.empty()) return false;
+    // strtoll would skip leading blanks; a number on the command line has none.
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '+'))
+        return false;
     errno = 0;
     char* end = nullptr;
     long long value = std::strtoll(text.c_str(), &end, 10);
@@ -146,5 +149,6 @@ const char* programUsage() {
            "                       each) and fail if engine objects pile up\n"
            "\n"
            "Exit status: 0 when all went well, 1 when the program failed, 2 for a bad\n"
-           "command line.\n";
+           "command line, 128 + N when signal N (SIGINT, SIGTERM) stopped it at the\n"
+           "next frame.\n";
 }

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,8 @@
 
 #include "app/DesktopProgram.h"
 #include "app/ProgramOptions.h"
+#include "app/StopSignals.h"
+#include "engine/base/StopRequest.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/sdl/DesktopServices.h"
 #include "platform/LaunchHook.h"
@@ -44,9 +47,18 @@ int runBot(const ProgramOptions& options) {
     }
     return status;
 }
+
+// 128 + the signal, as a shell reports a program that the signal ended.
+int stoppedStatus(int status) {
+    int signal = StopRequest::getSignal();
+    if (signal == 0) return status;
+    std::fprintf(stderr, "pellory: stopped by %s\n", strsignal(signal));
+    return 128 + signal;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    catchStopSignals();
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {
@@ -57,6 +69,6 @@ int main(int argc, char** argv) {
         std::fputs(programUsage(), stdout);
         return 0;
     }
-    if (options.autoplay || options.soak) return runBot(options);
-    return runProgram(options, startGame);
+    if (options.autoplay || options.soak) return stoppedStatus(runBot(options));
+    return stoppedStatus(runProgram(options, startGame));
 }

@@ -9,6 +9,7 @@
 #include "common/StringHelper.h"
 #include "engine/base/EngineObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/StopRequest.h"
 #include "engine/render/CountingRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -86,7 +87,7 @@ int runSoak(int runs) {
         for (int level = 1; level <= UserData::LEVEL_COUNT; ++level) {
             std::unique_ptr<AutoPlayReport> report;
             if (!playLevelWithTheBot(level, runs, report)) {
-                logError("soak: level %d cannot be played", level);
+                if (!StopRequest::isRequested()) logError("soak: level %d cannot be played", level);
                 return 1;
             }
             std::size_t live = EngineObject::getLiveObjectCount();

@@ -6,6 +6,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "board/Stage.h"
 #include "engine/base/Log.h"
+#include "engine/base/StopRequest.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/MainGameScene.h"
@@ -64,6 +65,7 @@ bool AutoPlaySession::playRun(int run, AutoPlayReport& report) {
     float played = 0;
     const int frameLimit = static_cast<int>(RUN_LIMIT_SECONDS / FRAME_DT);
     for (int frame = 0; frame < frameLimit; ++frame) {
+        if (StopRequest::isRequested()) return false;
         // The level is decided once the screen stops its own step.
         if (!screen->isUpdateScheduled()) break;
         if (player.getIdleSeconds() >= STUCK_SECONDS) {

@@ -17,7 +17,8 @@ public:
     explicit AutoPlaySession(int level, IAutoPlayListener* listener = nullptr);
 
     // Runs 0 to runs - 1; run i draws from srand48(i), so a report comes out
-    // the same every time. False when the level cannot be played.
+    // the same every time. False when the level cannot be played, or when
+    // a stop is requested (the run it cuts short is left out).
     bool play(int runs, AutoPlayReport& report);
 
 private:

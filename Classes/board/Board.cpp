@@ -847,14 +847,24 @@ void Board::onBombFinishCountDown(Bomb* bomb) {
 }
 
 void Board::onBombFired(Bomb* bomb) {
+    // Only bombs already on the board when the first of a chain went off take
+    // part in it: one that a refill drops meanwhile waits for its own turn,
+    // or a board thick with bombs would blast and refill without end.
+    bool outermost = blastBombs.empty();
+    if (outermost) {
+        for (Item* item : itemCells)
+            if (item && item->isBomb()) blastBombs.insert(item);
+    }
     int row = bomb->getRow();
     int column = bomb->getColumn();
+    blastBombs.erase(bomb);
     removeItem(bomb);
     // Other bombs in the lines go off first, each with its own refill.
+    auto chains = [this](Item* item) { return item && blastBombs.count(item) > 0; };
     for (int r = 0; r < rows; ++r)
-        if (Item* item = cell(r, column); item && r != row && item->isBomb()) onBombFired(static_cast<Bomb*>(item));
+        if (Item* item = cell(r, column); r != row && chains(item)) onBombFired(static_cast<Bomb*>(item));
     for (int c = 0; c < columns; ++c)
-        if (Item* item = cell(row, c); item && c != column && item->isBomb()) onBombFired(static_cast<Bomb*>(item));
+        if (Item* item = cell(row, c); c != column && chains(item)) onBombFired(static_cast<Bomb*>(item));
     for (int r = 0; r < rows; ++r)
         if (Item* item = cell(r, column); item && r != row) onItemIsFiredByBomb(item);
     for (int c = 0; c < columns; ++c)
@@ -862,6 +872,7 @@ void Board::onBombFired(Bomb* bomb) {
     onFruitBeCut(row, column, BLAST_CLEARS, 0);
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
     playSound(BOMB_SOUND);
+    if (outermost) blastBombs.clear();
 }
 
 void Board::onItemIsFiredByBomb(Item* item) {
@@ -869,6 +880,8 @@ void Board::onItemIsFiredByBomb(Item* item) {
     int row = item->getRow();
     int column = item->getColumn();
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
+    // A pooled object may come back in the refill as a new bomb.
+    blastBombs.erase(item);
     removeItem(item);
     if (!item->isBomb() && l_pScene) l_pScene->addScore(getWorldPosition(row, column), BLAST_SCORE, 1);
     if (item->isHourglass()) item->onExploded();

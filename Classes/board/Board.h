@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "board/IBombEventListener.h"
@@ -226,6 +227,8 @@ private:
     bool knifeSoundArmed = false;
     // Empty cells of each column while the gaps close.
     std::vector<int> gapsPerColumn;
+    // While a held bomb's blast runs: the bombs that may still join it.
+    std::unordered_set<const Item*> blastBombs;
 };
 
 // The board of the running level; set by the play screen before construct().

@@ -112,13 +112,14 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode key, InputEvent*) {
         if (key == KeyCode::Back || key == KeyCode::Menu || key == KeyCode::Backspace) {
+            // A pause now would freeze the end countdown and the pause panel
+            // would leave with the result undecided: the key waits for the
+            // end panel, which stores the result first.
+            if (ending) return;
             setPaused(true);
             pausePanel->setVisible(true);
             fadeDimmer(0.5f, VEILED);
-            // On the panel, not on the screen: the screen has just been
-            // paused and would hold the ad until play resumed.
-            pausePanel->runAction(
-                Sequence::create(DelayTime::create(0.7f), CallFunc::create([] { showInterstitialAd(); })));
+            showInterstitialAdLater(0.7f);
         } else if (key == KeyCode::Home) {
             logDebug("You pressed home button");
         }
@@ -476,8 +477,7 @@ void MainGameScene::endGame() {
         onLoseGame();
     else
         onWinGame();
-    if (randomFraction() > 0.000001f)
-        runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([] { showInterstitialAd(); })));
+    if (randomFraction() > 0.000001f) showInterstitialAdLater(0.4f);
 }
 
 void MainGameScene::onWinGame() {
@@ -496,6 +496,12 @@ void MainGameScene::onLoseGame() {
 }
 
 void MainGameScene::showInterstitialAd() { AdmobHelper::showInterstitialAd(); }
+
+void MainGameScene::showInterstitialAdLater(float delay) {
+    // On the pause panel, not on the screen: a paused screen (the back key, a
+    // shuffle that found no link) would hold the ad, and a retry would drop it.
+    pausePanel->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { showInterstitialAd(); })));
+}
 
 // ---- Pause, sound, retry and quit --------------------------------------
 

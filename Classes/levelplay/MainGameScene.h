@@ -152,6 +152,7 @@ private:
     void playEffect(const char* file) const;
     void playMusic() const;
     void doubleTime();
+    void showInterstitialAdLater(float delay);
     void runBarTo(float percentage, float duration, SceneNode* follower, const std::function<void()>& then);
 
     bool timeMode = false;

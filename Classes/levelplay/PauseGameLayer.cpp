@@ -36,7 +36,11 @@ void PauseGameLayer::onActionPerformed(EngineObject*, int actionId) {
     playEffect(PLAY_SOUND);
 }
 
-void PauseGameLayer::onBackPressed() { goHome(); }
+void PauseGameLayer::onBackPressed() {
+    // The level is being decided; its end panel answers the key once it shows.
+    if (l_pScene && l_pScene->isEnding()) return;
+    goHome();
+}
 
 void PauseGameLayer::goHome() {
     onDisappear();

@@ -202,6 +202,105 @@ TEST_F(PlayScreenTest, BackKeyPausesAndResumeGoesOn) {
     EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
 }
 
+// The record as the next run would read it from disk.
+UserData storedRecord(const std::string& directory) {
+    SettingsStore::getInstance().setDataDirectory(directory);
+    UserData stored;
+    EXPECT_TRUE(stored.loadData());
+    return stored;
+}
+
+// A back key at any moment of the end countdown, once or twice, waits for the
+// end panel: the result is decided and on disk as if no key had come.
+TEST_F(PlayScreenTest, TheBackKeysDuringTheEndCountdownKeepTheResult) {
+    LogCapture quiet;
+    for (KeyCode key : {KeyCode::Back, KeyCode::Backspace}) {
+        for (int presses = 1; presses <= 2; ++presses) {
+            int moments = 0;
+            for (int frame = 0;; ++frame) {
+                SCOPED_TRACE(::testing::Message() << (key == KeyCode::Back ? "back" : "backspace") << " x" << presses
+                                                  << " at frame " << frame);
+                theUserData.setLastLevel(1);
+                theUserData.setNumberOfStars(1, 0);
+                start(2);
+                screen->setScore(stage.getTarget2());
+                screen->onTimeOut();
+                step(frame);
+                if (!screen->isEnding()) {  // every moment of the wait is done
+                    screen->removeFromParent();
+                    break;
+                }
+                ++moments;
+                // A double press comes one frame apart, both within the wait.
+                for (int press = 0; press < presses && screen->isEnding(); ++press) {
+                    director().dispatchKey(key, true);
+                    director().dispatchKey(key, false);
+                    step();
+                }
+                step(2 * SECOND);
+                ASSERT_TRUE(hasPanel("WinGameLayer"));
+                EXPECT_FALSE(screen->getPausePanel()->isVisible());
+                ASSERT_EQ(director().getRunningScene(), scene()) << "left for the map before the end";
+                const UserData stored = storedRecord(data.path);
+                ASSERT_EQ(stored.getNumberOfStars(1), 2);
+                ASSERT_TRUE(stored.isLevelUnlocked(2)) << "the next level opens";
+                ASSERT_EQ(stored.getCurrentLevel(), 2);
+                screen->removeFromParent();
+            }
+            EXPECT_GE(moments, 90);
+        }
+    }
+    // A level lost with the key in the wait is left as it was.
+    theUserData.setLastLevel(1);
+    theUserData.setNumberOfStars(1, 0);
+    start(2);
+    screen->onTimeOut();
+    step(30);
+    director().dispatchKey(KeyCode::Back, false);
+    step(2 * SECOND);
+    EXPECT_TRUE(hasPanel("LoseGameLayer"));
+    EXPECT_EQ(director().getRunningScene(), scene());
+    const UserData stored = storedRecord(data.path);
+    EXPECT_EQ(stored.getNumberOfStars(1), 0);
+    EXPECT_FALSE(stored.isLevelUnlocked(2));
+}
+
+// Every end asks for an ad 0.4 s later, also the one a shuffle that found no
+// link decides on its paused screen, and also when the player retries at once.
+TEST_F(PlayScreenTest, AnAdFollowsEveryEndOfTheLevel) {
+    const struct {
+        const char* what;
+        bool won;
+        bool noLink;
+        bool retry;
+    } cases[] = {
+        {"lost, no link left", false, true, false},
+        {"won, no link left", true, true, false},
+        {"lost, no link left, retried at once", false, true, true},
+        {"won when time ran out, retried at once", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        start(2);
+        if (c.won) screen->setScore(stage.getTarget());
+        if (c.noLink) {
+            screen->onBoardWillShuffle();  // as the board's shuffle does first
+            screen->onNoLink();
+        } else {
+            screen->onTimeOut();
+            step(92);
+        }
+        EXPECT_TRUE(hasPanel(c.won ? "WinGameLayer" : "LoseGameLayer"));
+        if (c.retry) screen->onRetryGame();
+        step(20);
+        EXPECT_EQ(log.count("showInterstitialAd"), 0u);
+        step(5);
+        EXPECT_EQ(log.count("showInterstitialAd"), 1u);
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(PlayScreenTest, ALinkDrawnOnTheBoardScores) {
     start(2);
     std::vector<std::pair<int, int>> cells;

@@ -9,6 +9,7 @@
 #include "app/ProgramOptions.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "platform/LaunchHook.h"
 
 namespace {
@@ -47,6 +48,9 @@ int runBot(const ProgramOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game writes its progress and settings whole as it saves them, so
+    // nothing at exit needs the sound device: the process closes it.
+    SdlAudioBackend::leaveDeviceToProcessExit();
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {

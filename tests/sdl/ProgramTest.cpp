@@ -166,7 +166,7 @@ TEST_F(ProgramTest, HeadlessRunEndsAfterItsFramesAndSavesTheLastOne) {
     std::string error;
     ASSERT_TRUE(FileUtils::readFile(screenshot, bytes, error)) << error;
     Image picture;
-    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture));
+    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture, error)) << error;
     EXPECT_EQ(picture.width, 393);
     EXPECT_EQ(picture.height, 700);
 }

@@ -197,7 +197,12 @@ bool collectImageData(ChunkReader& chunks, std::vector<std::uint8_t>& joined, co
 }  // namespace
 
 bool PngDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& problem) {
+    if (decodeOffFrameThread(bytes, out)) return true;
     problem = "not a picture this decoder takes";
+    return false;
+}
+
+bool PngDecoder::decodeOffFrameThread(const std::vector<std::uint8_t>& bytes, Image& out) {
     if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) return false;
     ChunkReader chunks(bytes);
     Chunk first;
@@ -227,6 +232,5 @@ bool PngDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out, std:
     out.width = static_cast<int>(header.width);
     out.height = static_cast<int>(header.height);
     out.pixels = std::move(pixels);
-    problem.clear();
     return true;
 }

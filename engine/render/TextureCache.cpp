@@ -9,7 +9,6 @@ struct TextureCache::PendingImage::Decoding {
     std::vector<std::uint8_t> bytes;
     bool decoded = false;
     Image image;
-    std::string problem;
 };
 
 TextureCache& TextureCache::getInstance() {
@@ -33,9 +32,8 @@ TextureCache::PendingImage TextureCache::requestImage(const std::string& name, W
     if (decoding->read) {
         pending.workers_ = &workers;
         pending.job_ = workers.submit([decoder, decoding] {
-            Image& image = decoding->image;
-            decoding->decoded = decoder->decode(decoding->bytes, image, decoding->problem) && image.width > 0 &&
-                                image.height > 0;
+            if (!decoder->decodeOffFrameThread(decoding->bytes, decoding->image)) return;
+            decoding->decoded = true;
             decoding->bytes = {};
         });
     }
@@ -57,16 +55,20 @@ Texture* TextureCache::finishImage(PendingImage& pending) {
         failed_.insert(name);
         return nullptr;
     };
-    if (!decoding) {
-        // Cached when it was asked for, and removed since.
-        if (ImageDecoder::getInstance()) return addImage(name);
-        return fail("cannot be decoded: no image decoder is installed");
-    }
+    ImageDecoder* decoder = ImageDecoder::getInstance();
+    const char* noDecoder = "cannot be decoded: no image decoder is installed";
+    // No decoding: cached when it was asked for and removed since, or no decoder.
+    if (!decoding) return decoder ? addImage(name) : fail(noDecoder);
     if (!decoding->read) return fail("was not found or could not be read");
-    if (!decoding->decoded)
-        return fail(decoding->problem.empty() ? "is not a valid picture"
-                                              : "is not a valid picture (" + decoding->problem + ")");
-    Texture* texture = Texture::createWithImage(decoding->image, name);
+    Image& image = decoding->image;
+    if (!decoding->decoded) {
+        if (!decoder) return fail(noDecoder);
+        std::string problem;
+        if (!decoder->decode(decoding->bytes, image, problem))
+            return fail(problem.empty() ? "is not a valid picture" : "is not a valid picture (" + problem + ")");
+    }
+    if (image.width <= 0 || image.height <= 0) return fail("is not a valid picture");
+    Texture* texture = Texture::createWithImage(image, name);
     textures_[name] = texture;
     return texture;
 }

@@ -6,12 +6,11 @@
 #include "engine/sdl/SdlSurfacePixels.h"
 
 bool SdlImageDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& problem) {
-    if (png_.decode(bytes, out, problem)) return true;
+    if (png_.decodeOffFrameThread(bytes, out)) return true;
     if (bytes.empty()) {
         problem = "the file is empty";
         return false;
     }
-    std::lock_guard<std::mutex> lock(imageLibrary_);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface) {
@@ -22,4 +21,8 @@ bool SdlImageDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out,
     if (!ok) problem = "its pixels could not be converted";
     SDL_FreeSurface(surface);
     return ok;
+}
+
+bool SdlImageDecoder::decodeOffFrameThread(const std::vector<std::uint8_t>& bytes, Image& out) {
+    return png_.decodeOffFrameThread(bytes, out);
 }

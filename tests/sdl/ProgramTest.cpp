@@ -86,7 +86,7 @@ TEST_F(ProgramTest, BadCommandLinesSayWhyAndExitTwo) {
 TEST_F(ProgramTest, NumbersWithBlanksAndAScriptThatIsNoFileAreRefused) {
     const std::pair<std::string, const char*> cases[] = {
         {"--headless --frames ' 5'", "--frames needs a whole number from 1 to"},
-        {"--level ' 7'", "--level needs a whole number from 1 to 100, not \" 7\""},
+        {"--headless --frames 1 --level ' 7'", "--level needs a whole number from 1 to 100, not \" 7\""},
         {"--headless --frames 1 --script '" + std::string(PELLORY_BINARY_DIR) + "'",
          "cannot be read: not a regular file (a directory)"},
     };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EngineObject.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -40,6 +41,8 @@ protected:
     static void clearCaches() {
         SpriteFrameCache::getInstance().removeAllSpriteFrames();
         TextureCache::getInstance().removeAllTextures();
+        // Loading hands its frames and textures to the pool, which only a frame would drain.
+        AutoreleasePool::getInstance().drain();
     }
 
     void writeSheet(const std::string& name, int width, int height,

@@ -47,7 +47,7 @@ TEST_F(UnchangedFrameTest, AStillSceneIsDrawnOnceUntilSomethingChanges) {
     EXPECT_EQ(drawnOf(3), 1);
     director().setNeedsRedraw();
     EXPECT_EQ(drawnOf(3), 1);
-    EXPECT_TRUE(counts().getLastFrame().quads == 1);
+    EXPECT_EQ(counts().getLastFrame().quads, 1u);
 }
 
 TEST_F(UnchangedFrameTest, RunningActionsParticlesAndChangingLabelsDrawEveryFrame) {

@@ -159,6 +159,8 @@ void DesktopProgram::runFrames() {
             director.step(static_cast<float>(dt));
             frameTimes_.addFrame(secondsSince(frameStart) * 1000.0);
             drawnFrames_ += director.wasLastFrameDrawn();
+        } else if (window_.get()) {
+            director.redrawIfNeeded();
         }
         // What comes while waiting is the next frame's input.
         input_.setFrame(frame + 1);

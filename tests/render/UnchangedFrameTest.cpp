@@ -102,6 +102,24 @@ TEST_F(UnchangedFrameTest, CustomDrawingIsComparedByWhatItDraws) {
     EXPECT_EQ(drawnOf(3), 1);
 }
 
+TEST_F(UnchangedFrameTest, AStoppedLoopRedrawsOnlyWhenAskedAndHoldsTime) {
+    sprite_->runAction(MoveBy::create(1, Point(60, 0)));
+    step();
+    director().stopAnimation();
+    std::size_t drawn = counts().getLastFrame().frames;
+    std::uint64_t steps = director().getTotalFrames();
+    Point held = sprite_->getPosition();
+    director().redrawIfNeeded();
+    EXPECT_EQ(counts().getLastFrame().frames, drawn);
+    director().setNeedsRedraw();
+    director().redrawIfNeeded();
+    director().redrawIfNeeded();
+    EXPECT_EQ(counts().getLastFrame().frames, drawn + 1);
+    EXPECT_EQ(director().getTotalFrames(), steps);
+    EXPECT_EQ(sprite_->getPosition(), held);
+    director().startAnimation();
+}
+
 TEST_F(UnchangedFrameTest, WithoutTheSwitchEveryFrameIsDrawnAsBefore) {
     director().setSkipUnchangedFrames(false);
     EXPECT_EQ(drawnOf(10), 10);

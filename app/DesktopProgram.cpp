@@ -124,8 +124,9 @@ int DesktopProgram::run(const GameLauncher& launchGame) {
     }
     runFrames();
     saveWindowSettingsIfChanged(false);
-    logDebug("%llu frames, %.2f ms a frame on average", static_cast<unsigned long long>(frameTimes_.getFrameCount()),
-             frameTimes_.getAverageMs());
+    logDebug("%llu frames (%llu drawn), %.2f ms a frame on average",
+             static_cast<unsigned long long>(frameTimes_.getFrameCount()),
+             static_cast<unsigned long long>(drawnFrames_), frameTimes_.getAverageMs());
     if (!options_.screenshotFile.empty() && !saveScreenshot()) return 1;
     return 0;
 }
@@ -158,6 +159,9 @@ void DesktopProgram::runFrames() {
             if (!window_.get() && options_.frames > 0) director.setDrawingEnabled(frame + 1 == options_.frames);
             director.step(static_cast<float>(dt));
             frameTimes_.addFrame(secondsSince(frameStart) * 1000.0);
+            drawnFrames_ += director.wasLastFrameDrawn();
+        } else if (window_.get()) {
+            director.redrawIfNeeded();
         }
         // What comes while waiting is the next frame's input.
         input_.setFrame(frame + 1);

@@ -60,6 +60,7 @@ private:
     std::unique_ptr<InputScriptPlayer> player_;
     InputRecorder recorder_;
     FrameTimeCounter frameTimes_;
+    std::uint64_t drawnFrames_ = 0;
 };
 
 // Runs the program with these options; the game plugs its start-up in here.

@@ -145,6 +145,13 @@ void Director::step(float dt) {
     totalTime_ += dt;
 }
 
+void Director::redrawIfNeeded() {
+    if (!needsRedraw_ || !runningScene_) return;
+    runningScene_->visit(renderer_, AffineTransform::IDENTITY);
+    drawFrame();
+    AutoreleasePool::getInstance().drain();
+}
+
 void Director::drawFrame() {
     lastFrameDrawn_ = false;
     if (!backend_ || !drawing_) {

@@ -88,6 +88,10 @@ public:
     void setNeedsRedraw() { needsRedraw_ = true; }
     // Whether the last step drew and presented its frame.
     bool wasLastFrameDrawn() const { return lastFrameDrawn_; }
+    // With the frame loop stopped (in the background): draws the running
+    // scene as it stands, time held, when a redraw was asked for, so that a
+    // window uncovered meanwhile shows its picture again.
+    void redrawIfNeeded();
 
     // Leaves the running scene and drops every scene, texture and listener;
     // used at exit and between tests.

@@ -69,7 +69,8 @@ void SdlEventTranslator::handle(const SDL_Event& event) {
 void SdlEventTranslator::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     SDL_Keycode sym = event.keysym.sym;
-    bool fullscreenKey = sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT));
+    bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+    bool fullscreenKey = sym == SDLK_F11 || (enter && (event.keysym.mod & KMOD_ALT));
     if (fullscreenKey) {
         if (event.type == SDL_KEYDOWN && toggleFullscreen_) toggleFullscreen_();
         return;

@@ -132,7 +132,8 @@ bool SdlFontRasterizer::rasterize(const std::string& text, const TextStyle& styl
     if (!(scale > 0)) scale = 1;
     int outline = std::max(0, style.outlineWidth);
     int pointSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
-    int scaledOutline = outline > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(outline) * scale))) : 0;
+    int scaledOutline = 0;
+    if (outline > 0) scaledOutline = std::max(1, static_cast<int>(std::lround(static_cast<float>(outline) * scale)));
     TTF_Font* fill = scale == 1 ? designFill : font(style.fontFile, pointSize, 0);
     TTF_Font* stroke = outline > 0 ? font(style.fontFile, pointSize, scaledOutline) : nullptr;
     if (!fill) return false;

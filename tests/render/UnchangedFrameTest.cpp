@@ -47,7 +47,7 @@ TEST_F(UnchangedFrameTest, AStillSceneIsDrawnOnceUntilSomethingChanges) {
     EXPECT_EQ(drawnOf(3), 1);
     director().setNeedsRedraw();
     EXPECT_EQ(drawnOf(3), 1);
-    EXPECT_TRUE(counts().getLastFrame().quads == 1);
+    EXPECT_EQ(counts().getLastFrame().quads, 1u);
 }
 
 TEST_F(UnchangedFrameTest, RunningActionsParticlesAndChangingLabelsDrawEveryFrame) {
@@ -100,6 +100,24 @@ TEST_F(UnchangedFrameTest, CustomDrawingIsComparedByWhatItDraws) {
     EXPECT_EQ(counts().getLastFrame().primitiveBatches, 1u);
     bar->length = 20;
     EXPECT_EQ(drawnOf(3), 1);
+}
+
+TEST_F(UnchangedFrameTest, AStoppedLoopRedrawsOnlyWhenAskedAndHoldsTime) {
+    sprite_->runAction(MoveBy::create(1, Point(60, 0)));
+    step();
+    director().stopAnimation();
+    std::size_t drawn = counts().getLastFrame().frames;
+    std::uint64_t steps = director().getTotalFrames();
+    Point held = sprite_->getPosition();
+    director().redrawIfNeeded();
+    EXPECT_EQ(counts().getLastFrame().frames, drawn);
+    director().setNeedsRedraw();
+    director().redrawIfNeeded();
+    director().redrawIfNeeded();
+    EXPECT_EQ(counts().getLastFrame().frames, drawn + 1);
+    EXPECT_EQ(director().getTotalFrames(), steps);
+    EXPECT_EQ(sprite_->getPosition(), held);
+    director().startAnimation();
 }
 
 TEST_F(UnchangedFrameTest, WithoutTheSwitchEveryFrameIsDrawnAsBefore) {

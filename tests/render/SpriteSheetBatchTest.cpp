@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EngineObject.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -40,6 +41,7 @@ protected:
     static void clearCaches() {
         SpriteFrameCache::getInstance().removeAllSpriteFrames();
         TextureCache::getInstance().removeAllTextures();
+        AutoreleasePool::getInstance().drain();
     }
 
     void writeSheet(const std::string& name, int width, int height,

@@ -28,7 +28,7 @@ public:
     // For a program about to end: a backend destroyed from now on leaves the
     // silent device open for the operating system to close with the process,
     // instead of waiting for the mixer's thread to drain two buffers (about
-    // 50 ms with any driver).
+    // 50 ms).
     static void leaveDeviceToProcessExit();
 
     SdlAudioBackend(const SdlAudioBackend&) = delete;

@@ -41,7 +41,6 @@ protected:
     static void clearCaches() {
         SpriteFrameCache::getInstance().removeAllSpriteFrames();
         TextureCache::getInstance().removeAllTextures();
-        // Loading hands its frames and textures to the pool, which only a frame would drain.
         AutoreleasePool::getInstance().drain();
     }
 

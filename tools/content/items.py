@@ -224,15 +224,20 @@ def shard_svg(i, px=36):
 
 # ---------------------------------------------------------------- link segment
 
-def link_svg(length, px_h=24):
-    """A glowing bar drawn pointing east, 'length' points long, origin at its left end."""
+def link_svg(length, px_h=36):
+    """A glowing bar drawn pointing east, 'length' points long, origin at its left end.
+
+    Bright core, dark rim and a wide halo, so that the part left between two
+    fruits shows over any fruit, the board and the frame.
+    """
     w = length + px_h
-    defs = grad('lk', [(0, '#fffbe0', 1), (0.5, '#ffe25a', 1), (1, '#ffb020', 1)], 0, 0, 0, 1)
-    defs += grad('lg', [(0, '#fff3a0', 0), (0.5, '#fff3a0', 0.6), (1, '#fff3a0', 0)], 0, 0, 0, 1)
+    # cool blue against the warm fruit, the green ones and the wood alike
+    defs = grad('lk', [(0, '#c8f4ff', 1), (0.5, '#38c8ff', 1), (1, '#1a8ae0', 1)], 0, 0, 0, 1)
+    defs += grad('lg', [(0, '#b8f0ff', 0), (0.5, '#b8f0ff', 0.9), (1, '#b8f0ff', 0)], 0, 0, 0, 1)
     h = px_h
     body = rect(0, 0, w, h, h / 2, 'url(#lg)')
-    body += rect(h / 2 - 5, h / 2 - 6, w - h + 10, 12, 6, 'url(#lk)', '#d08a10', 2.5)
-    body += rect(h / 2, h / 2 - 3.5, w - h, 3, 1.5, '#ffffff', extra='fill-opacity="0.8"')
+    body += rect(h / 2 - 9, h / 2 - 11, w - h + 18, 22, 11, 'url(#lk)', '#0a3a7a', 4)
+    body += rect(h / 2, h / 2 - 6, w - h, 4, 2, '#ffffff', extra='fill-opacity="0.9"')
     return doc(w, h, body)
 
 

@@ -188,8 +188,8 @@ def link():
     s.bone('link')
     s.slot('link', 'link')
     # drawn pointing east from the node's origin: short across a side, long across a corner
-    s.attach('link', 'short', items.link_svg(70), 94, 24, x=35)
-    s.attach('link', 'long', items.link_svg(99), 123, 24, x=49.5)
+    s.attach('link', 'short', items.link_svg(70), 106, 36, x=35)
+    s.attach('link', 'long', items.link_svg(99), 135, 36, x=49.5)
     glow = _col((0, 'ffffffff', EIO), (0.3, 'ffffffb0', EIO), (0.6, 'ffffffff', E))
     thick = {'scale': _scale((0, 1, 1, EIO), (0.3, 1, 1.25, EIO), (0.6, 1, 1, E))}
     s.anim('DuongLinkNgan', {'link': thick}, {'link': {'attachment': [key(0, name='short')], 'color': glow}}, 0.6)

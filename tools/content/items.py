@@ -154,8 +154,9 @@ def hourglass():
 def bomb():
     ball = circle(46, 60, 33, '#2c2f3a', '#0c0d12')
     cap = rect(56, 20, 18, 14, 4, '#7d8594', '#3a404c', 4, 'transform="rotate(40 65 27)"')
-    fuse = path('M70 20 C76 10 84 10 88 14', 'none', extra='stroke="#8a6a3a" stroke-width="4.5" stroke-linecap="round"')
-    spark = path('M88 2 L91 10 L99 8 L93 14 L98 21 L90 18 L86 25 L85 17 L77 16 L84 12 Z', '#ffd23a', '#ff7a1a', 2.5)
+    # the spark stays within the ball's reach to the right, so the bomb fits a tip's gap
+    fuse = path('M68 20 C73 11 80 10 84 14', 'none', extra='stroke="#8a6a3a" stroke-width="4.5" stroke-linecap="round"')
+    spark = path('M84 2 L87 10 L95 8 L89 14 L94 21 L86 18 L82 25 L81 17 L73 16 L80 12 Z', '#ffd23a', '#ff7a1a', 2.5)
     return ball + cap + fuse + spark + shine(34, 46, 9, 14, -35, 0.35)
 
 

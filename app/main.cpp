@@ -12,6 +12,7 @@
 #include "engine/base/StopRequest.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "platform/LaunchHook.h"
 
 namespace {
@@ -59,6 +60,9 @@ int stoppedStatus(int status) {
 
 int main(int argc, char** argv) {
     catchStopSignals();
+    // The game writes its progress and settings whole as it saves them, so
+    // nothing at exit needs the sound device: the process closes it.
+    SdlAudioBackend::leaveDeviceToProcessExit();
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {

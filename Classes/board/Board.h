@@ -9,6 +9,7 @@
 #include "board/IHourglassEventListener.h"
 #include "board/IItemEventListener.h"
 #include "board/IKnifeEventListener.h"
+#include "board/KnifeStroke.h"
 #include "engine/scene/SceneNode.h"
 
 class Bomb;
@@ -207,7 +208,6 @@ private:
     std::unique_ptr<Linker> linker;
     std::unique_ptr<Hint> hinter;
     std::unique_ptr<Shuffle> shuffler;
-    std::vector<RefPtr<Item>> cutItems;
     std::deque<const ItemType*> forcedKinds;
     int columns = 0;
     int rows = 0;
@@ -215,16 +215,10 @@ private:
     IBoardEventListener* listener;
     TouchHandler moveHandler = &Board::onIdleTouch;
     TouchHandler endHandler = &Board::onIdleTouch;
-    Point lastKnifeTouch;
     int touchRow = 0;
     int touchColumn = 0;
-    Knife* knifeInHand = nullptr;
     KnifeDirectionGetter knifeDirectionGetter;
-    const Direction* knifeDirection = nullptr;
-    int knifeLineIndex = 0;
-    float knifeMinimum = 0;
-    float knifeMaximum = 0;
-    bool knifeSoundArmed = false;
+    KnifeStroke knifeStroke;
     // Empty cells of each column while the gaps close.
     std::vector<int> gapsPerColumn;
     // While a held bomb's blast runs: the bombs that may still join it.

@@ -19,6 +19,12 @@ struct FrameInfo {
     float scaleY = 1;
     float viewportX = 0;
     float viewportY = 0;
+    // The output pixels drawn into, origin top-left; the bars outside stay
+    // clear. A zero width or height: the whole output.
+    int clipX = 0;
+    int clipY = 0;
+    int clipWidth = 0;
+    int clipHeight = 0;
 };
 
 // Turns the frame's draw commands into pixels (or only counts them). All

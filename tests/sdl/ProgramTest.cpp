@@ -86,7 +86,7 @@ TEST_F(ProgramTest, BadCommandLinesSayWhyAndExitTwo) {
 TEST_F(ProgramTest, NumbersWithBlanksAndAScriptThatIsNoFileAreRefused) {
     const std::pair<std::string, const char*> cases[] = {
         {"--headless --frames ' 5'", "--frames needs a whole number from 1 to"},
-        {"--level ' 7'", "--level needs a whole number from 1 to 100, not \" 7\""},
+        {"--headless --frames 1 --level ' 7'", "--level needs a whole number from 1 to 100, not \" 7\""},
         {"--headless --frames 1 --script '" + std::string(PELLORY_BINARY_DIR) + "'",
          "cannot be read: not a regular file (a directory)"},
     };
@@ -166,7 +166,7 @@ TEST_F(ProgramTest, HeadlessRunEndsAfterItsFramesAndSavesTheLastOne) {
     std::string error;
     ASSERT_TRUE(FileUtils::readFile(screenshot, bytes, error)) << error;
     Image picture;
-    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture));
+    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture, error)) << error;
     EXPECT_EQ(picture.width, 393);
     EXPECT_EQ(picture.height, 700);
 }

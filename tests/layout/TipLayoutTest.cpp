@@ -118,7 +118,7 @@ protected:
     // Letter pixels of the tip under the box.
     static int inkUnder(const Label* label, const Rect& box) {
         Image image;
-        if (!FontRasterizer::getInstance()->rasterize(label->getString(), tipStyle(label), image)) return -1;
+        if (!FontRasterizer::getInstance()->rasterize(label->getString(), tipStyle(label), 1, image)) return -1;
         int count = 0;
         for (int row = 0; row < image.height; ++row)
             for (int column = 0; column < image.width; ++column) {

@@ -23,7 +23,13 @@ MovePlanner::Move CasualPlanner::plan() {
     MovePlanner::LinkScope scope;
     scope.cells = glance();
     scope.maxLength = LONGEST_LINK;
-    MovePlanner::Move link = better(planner_.planLink(scope), planner_.planStraightLink());
+    MovePlanner::Move seen = planner_.planLink(scope);
+    // Seeing nothing where it looked, it looks over the rest of the board.
+    if (seen.kind == MovePlanner::Kind::None) {
+        scope.cells = ~std::uint64_t(0);
+        seen = planner_.planLink(scope);
+    }
+    MovePlanner::Move link = better(seen, planner_.planStraightLink());
     MovePlanner::Move special = better(planner_.planKnife(), planner_.planBomb());
     if (special.kind == MovePlanner::Kind::None) return link;
     if (link.kind == MovePlanner::Kind::None) return special;

@@ -9,7 +9,8 @@ class Board;
 // Chooses a move as a newcomer would, with the expert's own search held to
 // what a person takes in: the eye goes to the few places where fruit of a
 // kind crowd together and finds a link of at most six cells within sight of
-// them; a longer link is taken only when it runs straight. A knife or bomb
+// them (seeing none there, it looks over the whole board); a longer link is
+// taken only when it runs straight. A knife or bomb
 // is used about half the time it could be, and a peach is brought to an
 // hourglass only from close by. Every draw comes from lrand48, so a run's
 // seed decides the game.

@@ -22,7 +22,7 @@ CasualPlanner::CasualPlanner(const Board& board, float timeLeft) : planner_(boar
 MovePlanner::Move CasualPlanner::plan() {
     MovePlanner::LinkScope scope;
     scope.cells = glance();
-    scope.maxLength = LONGEST_LINK;
+    scope.maxLength = SHORTEST_WANTED + static_cast<int>(lrand48() % (LONGEST_LINK - SHORTEST_WANTED + 1));
     MovePlanner::Move seen = planner_.planLink(scope);
     // Seeing nothing where it looked, it looks over the rest of the board.
     if (seen.kind == MovePlanner::Kind::None) {

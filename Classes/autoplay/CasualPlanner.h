@@ -8,9 +8,9 @@ class Board;
 
 // Chooses a move as a newcomer would, with the expert's own search held to
 // what a person takes in: the eye goes to the few places where fruit of a
-// kind crowd together and finds a link of at most six cells within sight of
-// them (seeing none there, it looks over the whole board); a longer link is
-// taken only when it runs straight. A knife or bomb
+// kind crowd together and finds a link within sight of them (seeing none
+// there, it looks over the whole board), content once it holds four to six
+// cells, drawn for each move; a longer link is taken only when it runs straight. A knife or bomb
 // is used about half the time it could be, and a peach is brought to an
 // hourglass only from close by. Every draw comes from lrand48, so a run's
 // seed decides the game.
@@ -19,6 +19,8 @@ public:
     static constexpr int GLANCES = 3;
     // Cells to either side of a glance that the eye takes in.
     static constexpr int SIGHT = 2;
+    // A link it follows stops at a length drawn from these for each move.
+    static constexpr int SHORTEST_WANTED = 4;
     static constexpr int LONGEST_LINK = 6;
     static constexpr float SPECIAL_CHANCE = 0.5f;
     static constexpr int PEACH_REACH = 2;

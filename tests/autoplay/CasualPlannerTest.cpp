@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "autoplay/BoardPictureFixture.h"
 #include "autoplay/CasualPlanner.h"
@@ -53,7 +54,7 @@ TEST_F(CasualPlannerTest, TakesAStraightRunOfSixInPlainSight) {
     }
 }
 
-TEST_F(CasualPlannerTest, ALinkOutOfPlainSightStopsAtSixCells) {
+TEST_F(CasualPlannerTest, ALinkOutOfPlainSightStopsAtFourToSixCells) {
     // Eight bananas in a ring: a link of all eight runs round it.
     Board* board = deal({
         ",,,,,,,",
@@ -65,9 +66,8 @@ TEST_F(CasualPlannerTest, ALinkOutOfPlainSightStopsAtSixCells) {
         ",,,,,,,",
     });
     EXPECT_EQ(MovePlanner(*board, -1).plan().path.size(), 8u);
-    for (int seed = 0; seed < kSeeds; ++seed) {
-        EXPECT_EQ(casualMove(*board, seed).path.size(), std::size_t(CasualPlanner::LONGEST_LINK))
-            << "seed " << seed;
-    }
+    std::set<std::size_t> lengths;
+    for (int seed = 0; seed < kSeeds; ++seed) lengths.insert(casualMove(*board, seed).path.size());
+    EXPECT_EQ(lengths, (std::set<std::size_t>{CasualPlanner::SHORTEST_WANTED, 5, CasualPlanner::LONGEST_LINK}));
 }
 }  // namespace

@@ -145,11 +145,11 @@ def star_shares(n):
 
     Up to level 10 nearly every run wins; later the share that loses climbs
     through each run, from 1 in 12 at its opening to 1 in 4 at its close.
-    Three stars stay for the best fifth of the runs (the best 40 % early on)."""
+    Three stars stay for the best sixth or so of the runs (the best 40 % early on)."""
     if n <= 10:
         one, three = 0.02 + 0.02 * pressure(n), 0.60
     else:
-        one, three = 0.08 + 0.17 * pressure(n), 0.82
+        one, three = 0.08 + 0.17 * pressure(n), 0.85
     return one, (one + three) / 2, three
 
 

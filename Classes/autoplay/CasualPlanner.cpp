@@ -8,11 +8,6 @@
 
 namespace {
 float drawFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
-
-const MovePlanner::Move& better(const MovePlanner::Move& a, const MovePlanner::Move& b) {
-    if (a.kind == MovePlanner::Kind::None) return b;
-    return b.kind != MovePlanner::Kind::None && b.value > a.value ? b : a;
-}
 }  // namespace
 
 CasualPlanner::CasualPlanner(const Board& board, float timeLeft) : planner_(board, timeLeft) {
@@ -29,8 +24,8 @@ MovePlanner::Move CasualPlanner::plan() {
         scope.cells = ~std::uint64_t(0);
         seen = planner_.planLink(scope);
     }
-    MovePlanner::Move link = better(seen, planner_.planStraightLink());
-    MovePlanner::Move special = better(planner_.planKnife(), planner_.planBomb());
+    MovePlanner::Move link = MovePlanner::better(seen, planner_.planStraightLink());
+    MovePlanner::Move special = MovePlanner::better(planner_.planKnife(), planner_.planBomb());
     if (special.kind == MovePlanner::Kind::None) return link;
     if (link.kind == MovePlanner::Kind::None) return special;
     bool tempted = drawFraction() < SPECIAL_CHANCE;

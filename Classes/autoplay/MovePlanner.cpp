@@ -55,11 +55,10 @@ MovePlanner::MovePlanner(const Board& board, float secondsLeft)
 
 int MovePlanner::linkPoints(int length, int peachCount) { return length * (length - 2) * (peachCount + 1); }
 
-MovePlanner::Move MovePlanner::plan() {
-    Move best = planLink();
-    for (const Move& other : {planKnife(), planBomb()})
-        if (beats(other.kind, other.value, best)) best = other;
-    return best;
+MovePlanner::Move MovePlanner::plan() { return better(better(planLink(), planKnife()), planBomb()); }
+
+const MovePlanner::Move& MovePlanner::better(const Move& a, const Move& b) {
+    return beats(b.kind, b.value, a) ? b : a;
 }
 
 // ---- Hand links ------------------------------------------------------------

@@ -46,7 +46,7 @@ public:
     static constexpr float PEACH_RESERVE = 0.2f;
 
     // Where a link search may go: the cells it may start from and pass over
-    // (bit 7 * row + column), and how many cells it may take (0: any number).
+    // (bit row * columns + column), and how many cells it may take (0: any number).
     struct LinkScope {
         std::uint64_t cells = ~std::uint64_t(0);
         int maxLength = 0;
@@ -70,6 +70,9 @@ public:
     Move planStraightLink();
     Move planKnife() const;
     Move planBomb() const;
+
+    // The more valuable of two moves; any move beats none.
+    static const Move& better(const Move& a, const Move& b);
 
     // Points of a hand link of `length` items of which `peaches` are peaches:
     // each item scores (length - 2) times (peaches + 1).

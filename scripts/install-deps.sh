@@ -6,6 +6,7 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  gnuplot-nox  # the picture of tools/check-levels.sh
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -41,7 +41,8 @@ int runBot(const ProgramOptions& options) {
         scratch = pattern;
     }
     SettingsStore::getInstance().setDataDirectory(scratch.empty() ? options.dataDir : scratch);
-    int status = options.soak ? runSoak(options.runs) : runAutoplay(options.level, options.runs, options.reportFile);
+    int status = options.soak ? runSoak(options.runs)
+                              : runAutoplay(options.level, options.runs, options.player, options.reportFile);
     if (!scratch.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(scratch, ignored);

@@ -8,6 +8,7 @@ packages=(
   libpugixml-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool  # a virtual display with a window manager, for scripts/window-cpu.sh
+  gnuplot-nox  # the picture of tools/check-levels.sh
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/PlayerStyle.h"
+
 class AutoPlayReport;
 class IAutoPlayListener;
 
@@ -14,7 +16,8 @@ public:
     // No run of any level lasts this long; one that does is cut short.
     static constexpr float RUN_LIMIT_SECONDS = 1800;
 
-    explicit AutoPlaySession(int level, IAutoPlayListener* listener = nullptr);
+    explicit AutoPlaySession(int level, PlayerStyle style = PlayerStyle::Expert,
+                             IAutoPlayListener* listener = nullptr);
 
     // Runs 0 to runs - 1; run i draws from srand48(i), so a report comes out
     // the same every time. False when the level cannot be played, or when
@@ -25,5 +28,6 @@ private:
     bool playRun(int run, AutoPlayReport& report);
 
     int level;
+    PlayerStyle style;
     IAutoPlayListener* listener;
 };

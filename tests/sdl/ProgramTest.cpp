@@ -73,6 +73,11 @@ TEST_F(ProgramTest, BadCommandLinesSayWhyAndExitTwo) {
         {"--headless=yes", "--headless takes no value"},
         {"--runs 2", "--runs only goes with --autoplay or --soak"},
         {"--autoplay --report", "--report needs a value"},
+        {"--autoplay --level 1 --player pro", "--player knows no player \"pro\"; the players are expert, casual"},
+        {"--level 1 --player casual", "--player only goes with --autoplay"},
+        {"--autoplay --level 1 --screenshot last.png", "--screenshot does not go with --autoplay"},
+        {"--autoplay --level 1 --record input.txt", "--record does not go with --autoplay"},
+        {"--soak --script input.txt", "--script does not go with --soak"},
         {"--headless --frames 1 --script /nonexistent/script.txt", "--script /nonexistent/script.txt: cannot be read"},
     };
     for (const auto& c : cases) {

@@ -116,9 +116,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
             // would leave with the result undecided: the key waits for the
             // end panel, which stores the result first.
             if (ending) return;
-            setPaused(true);
-            pausePanel->setVisible(true);
-            fadeDimmer(0.5f, VEILED);
+            showPausePanel();
             showInterstitialAdLater(0.7f);
         } else if (key == KeyCode::Home) {
             logDebug("You pressed home button");
@@ -516,9 +514,7 @@ void MainGameScene::setPaused(bool paused) {
 
 void MainGameScene::onActionPerformed(EngineObject*, int action) {
     if (action == PAUSE_ACTION) {
-        setPaused(true);
-        pausePanel->setVisible(true);
-        fadeDimmer(0.5f, VEILED);
+        showPausePanel();
         playEffect("sounds/buttontouch.mp3");
     } else if (action == SOUND_ACTION) {
         theUserData.setSoundOn(!theUserData.isSoundOn());
@@ -529,6 +525,13 @@ void MainGameScene::onActionPerformed(EngineObject*, int action) {
             AudioEngine::getInstance().stopAllEffects();
         }
     }
+}
+
+// The pause button and the back keys: the screen stops under the veil.
+void MainGameScene::showPausePanel() {
+    setPaused(true);
+    pausePanel->setVisible(true);
+    fadeDimmer(0.5f, VEILED);
 }
 
 void MainGameScene::onResumeGame() {
@@ -548,9 +551,9 @@ void MainGameScene::setInteractionEnabled(bool enabled) {
 
 void MainGameScene::onRetryGame() {
     replay();
-    setPaused(false);
+    // A retry from the pause panel ends the pause as well.
+    onResumeGame();
     removeChildByTag(GLASS_TAG);
-    fadeDimmer(0.5f, 0);
 }
 
 void MainGameScene::replay() {

@@ -135,6 +135,7 @@ private:
     void createPanels();
     void showWinPanel(int stars);
     void showLosePanel();
+    void showPausePanel();
 
     void buildFrames(const char* frameName);
     void buildLevelPlate(int level);

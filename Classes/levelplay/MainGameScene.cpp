@@ -112,10 +112,10 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode key, InputEvent*) {
         if (key == KeyCode::Back || key == KeyCode::Menu || key == KeyCode::Backspace) {
-            // A pause now would freeze the end countdown and the pause panel
+            // A pause now would freeze the level's end and the pause panel
             // would leave with the result undecided: the key waits for the
             // end panel, which stores the result first.
-            if (ending) return;
+            if (isLevelBeingDecided()) return;
             showPausePanel();
             showInterstitialAdLater(0.7f);
         } else if (key == KeyCode::Home) {
@@ -405,6 +405,7 @@ void MainGameScene::onTimerFinishIncreaseByConflict(SceneNode* node) {
 }
 
 void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
+    endUnderway_ = true;
     setPaused(true);
     Point from = board->getWorldPosition(hourglass);
     board->quickRemoveItem(hourglass);
@@ -463,6 +464,7 @@ Point MainGameScene::getStubPosition(ProgressTimer* bar) {
 void MainGameScene::onTimeOut() {
     setInteractionEnabled(false);
     setPaused(false);
+    endUnderway_ = false;
     ending = true;
     endCountdown = END_DELAY;
     board->setTouchEnable(false);
@@ -564,6 +566,7 @@ void MainGameScene::replay() {
 void MainGameScene::reset() {
     // A retry starts clean: no countdown, no score still on its way.
     ending = false;
+    endUnderway_ = false;
     stopAllActions();
     while (getChildByTag(SCORE_POPUP_TAG)) removeChildByTag(SCORE_POPUP_TAG);
     // A hidden end panel would still answer the back key, and a win has
@@ -593,7 +596,10 @@ void MainGameScene::onQuitGame() { GamePanel::fadeTo(MapScene::createScene()); }
 
 void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), 9, 1); }
 
-void MainGameScene::onBombCutted(Bomb*) { setPaused(true); }
+void MainGameScene::onBombCutted(Bomb*) {
+    endUnderway_ = true;
+    setPaused(true);
+}
 
 void MainGameScene::onBombDidExplosion() { onTimeOut(); }
 

@@ -112,12 +112,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode key, InputEvent*) {
         if (key == KeyCode::Back || key == KeyCode::Menu || key == KeyCode::Backspace) {
-            // A pause now would freeze the level's end and the pause panel
-            // would leave with the result undecided: the key waits for the
-            // end panel, which stores the result first.
-            if (isLevelBeingDecided()) return;
-            showPausePanel();
-            showInterstitialAdLater(0.7f);
+            if (showPausePanel()) showInterstitialAdLater(0.7f);
         } else if (key == KeyCode::Home) {
             logDebug("You pressed home button");
         }
@@ -516,8 +511,7 @@ void MainGameScene::setPaused(bool paused) {
 
 void MainGameScene::onActionPerformed(EngineObject*, int action) {
     if (action == PAUSE_ACTION) {
-        showPausePanel();
-        playEffect("sounds/buttontouch.mp3");
+        if (showPausePanel()) playEffect("sounds/buttontouch.mp3");
     } else if (action == SOUND_ACTION) {
         theUserData.setSoundOn(!theUserData.isSoundOn());
         if (theUserData.isSoundOn()) {
@@ -529,11 +523,17 @@ void MainGameScene::onActionPerformed(EngineObject*, int action) {
     }
 }
 
-// The pause button and the back keys: the screen stops under the veil.
-void MainGameScene::showPausePanel() {
+// The pause button and the back keys: the screen stops under the veil. While
+// the level is being decided they wait: a pause would hold its end, and the
+// pause panel could resume play in the middle of it or leave for the map with
+// the result undecided. The end panel, which stores the result first, answers
+// them once it shows.
+bool MainGameScene::showPausePanel() {
+    if (isLevelBeingDecided()) return false;
     setPaused(true);
     pausePanel->setVisible(true);
     fadeDimmer(0.5f, VEILED);
+    return true;
 }
 
 void MainGameScene::onResumeGame() {

@@ -138,7 +138,8 @@ private:
     void createPanels();
     void showWinPanel(int stars);
     void showLosePanel();
-    void showPausePanel();
+    // False when it waits for the end panel.
+    bool showPausePanel();
 
     void buildFrames(const char* frameName);
     void buildLevelPlate(int level);

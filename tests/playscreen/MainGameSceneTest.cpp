@@ -20,6 +20,8 @@
 #include "shell/MapScene.h"
 #include "support/EngineFixture.h"
 #include "support/Finger.h"
+#include "support/NodeSearch.h"
+#include "support/Tap.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -351,6 +353,31 @@ TEST_F(PlayScreenTest, TheBackKeysWhileTheFireOrAnHourglassEndsTheLevelKeepTheRe
             screen->removeFromParent();
         }
         EXPECT_GT(moments, SECOND / 2);
+    }
+}
+
+// The pause button waits as well: its panel could resume play in the middle
+// of the end, or leave for the map with the result undecided.
+TEST_F(PlayScreenTest, ThePauseButtonWaitsWhileTheFireOrAnHourglassEndsTheLevel) {
+    LogCapture quiet;
+    for (const EndUnderway& c : kEndsUnderway) {
+        SCOPED_TRACE(c.what);
+        theUserData.setLastLevel(1);
+        theUserData.setNumberOfStars(1, 0);
+        start(2, c.picture);
+        step(SECOND);
+        screen->setScore(stage.getTarget2());
+        c.begin(screen);
+        step(10);
+        const float clock = screen->getPlayTime();
+        tap(findButton(screen, MainGameScene::PAUSE_ACTION));
+        step(10);
+        EXPECT_FALSE(screen->getPausePanel()->isVisible());
+        EXPECT_FLOAT_EQ(screen->getPlayTime(), clock);
+        step(4 * SECOND);
+        ASSERT_TRUE(hasPanel("WinGameLayer"));
+        EXPECT_EQ(storedRecord(data.path).getNumberOfStars(1), 2);
+        screen->removeFromParent();
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 const char* const kSource = GAME_SOURCE("UserData");
 const char* const kKey = "Data";
 
-// Levels 41 to 100 came after the first records were written.
+// Index of level 41, the first level a record of version 0 holds no progress for.
 constexpr int FIRST_LATER_LEVEL = 40;
 
 constexpr int VERSION_OFFSET = 0;

@@ -112,14 +112,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode key, InputEvent*) {
         if (key == KeyCode::Back || key == KeyCode::Menu || key == KeyCode::Backspace) {
-            // A pause now would freeze the end countdown and the pause panel
-            // would leave with the result undecided: the key waits for the
-            // end panel, which stores the result first.
-            if (ending) return;
-            setPaused(true);
-            pausePanel->setVisible(true);
-            fadeDimmer(0.5f, VEILED);
-            showInterstitialAdLater(0.7f);
+            if (showPausePanel()) showInterstitialAdLater(0.7f);
         } else if (key == KeyCode::Home) {
             logDebug("You pressed home button");
         }
@@ -407,6 +400,7 @@ void MainGameScene::onTimerFinishIncreaseByConflict(SceneNode* node) {
 }
 
 void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
+    endUnderway_ = true;
     setPaused(true);
     Point from = board->getWorldPosition(hourglass);
     board->quickRemoveItem(hourglass);
@@ -465,6 +459,7 @@ Point MainGameScene::getStubPosition(ProgressTimer* bar) {
 void MainGameScene::onTimeOut() {
     setInteractionEnabled(false);
     setPaused(false);
+    endUnderway_ = false;
     ending = true;
     endCountdown = END_DELAY;
     board->setTouchEnable(false);
@@ -516,10 +511,7 @@ void MainGameScene::setPaused(bool paused) {
 
 void MainGameScene::onActionPerformed(EngineObject*, int action) {
     if (action == PAUSE_ACTION) {
-        setPaused(true);
-        pausePanel->setVisible(true);
-        fadeDimmer(0.5f, VEILED);
-        playEffect("sounds/buttontouch.mp3");
+        if (showPausePanel()) playEffect("sounds/buttontouch.mp3");
     } else if (action == SOUND_ACTION) {
         theUserData.setSoundOn(!theUserData.isSoundOn());
         if (theUserData.isSoundOn()) {
@@ -529,6 +521,19 @@ void MainGameScene::onActionPerformed(EngineObject*, int action) {
             AudioEngine::getInstance().stopAllEffects();
         }
     }
+}
+
+// The pause button and the back keys: the screen stops under the veil. While
+// the level is being decided they wait: a pause would hold its end, and the
+// pause panel could resume play in the middle of it or leave for the map with
+// the result undecided. The end panel, which stores the result first, answers
+// them once it shows.
+bool MainGameScene::showPausePanel() {
+    if (isLevelBeingDecided()) return false;
+    setPaused(true);
+    pausePanel->setVisible(true);
+    fadeDimmer(0.5f, VEILED);
+    return true;
 }
 
 void MainGameScene::onResumeGame() {
@@ -548,9 +553,9 @@ void MainGameScene::setInteractionEnabled(bool enabled) {
 
 void MainGameScene::onRetryGame() {
     replay();
-    setPaused(false);
+    // A retry from the pause panel ends the pause as well.
+    onResumeGame();
     removeChildByTag(GLASS_TAG);
-    fadeDimmer(0.5f, 0);
 }
 
 void MainGameScene::replay() {
@@ -561,6 +566,7 @@ void MainGameScene::replay() {
 void MainGameScene::reset() {
     // A retry starts clean: no countdown, no score still on its way.
     ending = false;
+    endUnderway_ = false;
     stopAllActions();
     while (getChildByTag(SCORE_POPUP_TAG)) removeChildByTag(SCORE_POPUP_TAG);
     // A hidden end panel would still answer the back key, and a win has
@@ -590,7 +596,10 @@ void MainGameScene::onQuitGame() { GamePanel::fadeTo(MapScene::createScene()); }
 
 void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), 9, 1); }
 
-void MainGameScene::onBombCutted(Bomb*) { setPaused(true); }
+void MainGameScene::onBombCutted(Bomb*) {
+    endUnderway_ = true;
+    setPaused(true);
+}
 
 void MainGameScene::onBombDidExplosion() { onTimeOut(); }
 

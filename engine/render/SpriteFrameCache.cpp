@@ -48,7 +48,9 @@ bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
         if (!sheet.parsed) continue;
         sheet.pixelBytes = static_cast<std::size_t>(sheet.data.textureSize.width * sheet.data.textureSize.height) * 4;
         while (finished < i && bytesInFlight + sheet.pixelBytes > kDecodedBytesInFlight) finishOldest();
-        sheet.picture = TextureCache::getInstance().requestImage(sheet.data.textureFile, workers);
+        // The picture this thread will wait for first it decodes itself.
+        WorkerPool::Runner runner = finished == i ? WorkerPool::Runner::Waiter : WorkerPool::Runner::AnyThread;
+        sheet.picture = TextureCache::getInstance().requestImage(sheet.data.textureFile, workers, runner);
         bytesInFlight += sheet.pixelBytes;
     }
     while (finished < sheets.size()) finishOldest();

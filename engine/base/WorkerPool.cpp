@@ -45,15 +45,15 @@ WorkerPool::~WorkerPool() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-WorkerPool::JobId WorkerPool::submit(std::function<void()> job) {
+WorkerPool::JobId WorkerPool::submit(std::function<void()> job, Runner runner) {
     JobId id;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         id = states_.size();
         states_.push_back(State::Queued);
-        queue_.push_back({id, std::move(job)});
+        queue_.push_back({id, std::move(job), runner});
     }
-    jobQueued_.notify_one();
+    if (runner == Runner::AnyThread) jobQueued_.notify_one();
     return id;
 }
 
@@ -73,10 +73,14 @@ void WorkerPool::wait(JobId id) {
 void WorkerPool::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
-        jobQueued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        jobQueued_.wait(lock, [this] { return stopping_ || nextForWorkers() != queue_.end(); });
         if (stopping_) return;
-        run(lock, queue_.begin());
+        run(lock, nextForWorkers());
     }
+}
+
+std::deque<WorkerPool::Queued>::iterator WorkerPool::nextForWorkers() {
+    return std::find_if(queue_.begin(), queue_.end(), [](const Queued& q) { return q.runner == Runner::AnyThread; });
 }
 
 void WorkerPool::run(std::unique_lock<std::mutex>& lock, std::deque<Queued>::iterator which) {

@@ -16,6 +16,10 @@
 class WorkerPool {
 public:
     using JobId = std::size_t;
+    // Who may run a job: any thread, or only the one that waits for it (a
+    // job it will wait for first anyway: no hand-over to a thread that the
+    // system may not schedule soon).
+    enum class Runner { AnyThread, Waiter };
 
     // How many threads background work may start here: one fewer than the
     // processor has cores, since the waiting thread works too; none when the
@@ -30,7 +34,7 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    JobId submit(std::function<void()> job);
+    JobId submit(std::function<void()> job, Runner runner = Runner::AnyThread);
     // Returns once the job has run; everything the job wrote is then visible.
     void wait(JobId id);
 
@@ -41,9 +45,11 @@ private:
     struct Queued {
         JobId id;
         std::function<void()> job;
+        Runner runner;
     };
 
     void work();
+    std::deque<Queued>::iterator nextForWorkers();
     // Runs a queued job with the lock released; `lock` is held again after.
     void run(std::unique_lock<std::mutex>& lock, std::deque<Queued>::iterator which);
 

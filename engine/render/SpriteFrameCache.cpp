@@ -19,6 +19,9 @@ namespace {
 // than this: a little more than the largest sheet, which the image library
 // alone used to hold twice while decoding it.
 const std::size_t kDecodedBytesInFlight = std::size_t{8} << 20;
+// That leaves room for a few pictures at once: more threads would only add
+// their start-up and their memory.
+const std::size_t kMostWorkers = 3;
 }  // namespace
 
 bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& plists) {
@@ -31,7 +34,8 @@ bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
     // This thread parses the frame lists and finishes the sheets in order,
     // working while it waits; the workers decode the pictures meanwhile.
     std::size_t others = plists.empty() ? 0 : plists.size() - 1;
-    WorkerPool workers(static_cast<unsigned>(std::min<std::size_t>(WorkerPool::availableThreads(), others)));
+    std::size_t threads = std::min({std::size_t{WorkerPool::availableThreads()}, others, kMostWorkers});
+    WorkerPool workers(static_cast<unsigned>(threads));
     std::vector<Sheet> sheets(plists.size());
     std::size_t finished = 0;
     std::size_t bytesInFlight = 0;
@@ -48,7 +52,9 @@ bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
         if (!sheet.parsed) continue;
         sheet.pixelBytes = static_cast<std::size_t>(sheet.data.textureSize.width * sheet.data.textureSize.height) * 4;
         while (finished < i && bytesInFlight + sheet.pixelBytes > kDecodedBytesInFlight) finishOldest();
-        sheet.picture = TextureCache::getInstance().requestImage(sheet.data.textureFile, workers);
+        // The picture this thread will wait for first it decodes itself.
+        WorkerPool::Runner runner = finished == i ? WorkerPool::Runner::Waiter : WorkerPool::Runner::AnyThread;
+        sheet.picture = TextureCache::getInstance().requestImage(sheet.data.textureFile, workers, runner);
         bytesInFlight += sheet.pixelBytes;
     }
     while (finished < sheets.size()) finishOldest();

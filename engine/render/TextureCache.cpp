@@ -22,7 +22,8 @@ Texture* TextureCache::addImage(const std::string& name) {
     return finishImage(pending);
 }
 
-TextureCache::PendingImage TextureCache::requestImage(const std::string& name, WorkerPool& workers) {
+TextureCache::PendingImage TextureCache::requestImage(const std::string& name, WorkerPool& workers,
+                                                     WorkerPool::Runner runner) {
     PendingImage pending;
     pending.name_ = name;
     ImageDecoder* decoder = ImageDecoder::getInstance();
@@ -35,7 +36,7 @@ TextureCache::PendingImage TextureCache::requestImage(const std::string& name, W
             if (!decoder->decodeOffFrameThread(decoding->bytes, decoding->image)) return;
             decoding->decoded = true;
             decoding->bytes = {};
-        });
+        }, runner);
     }
     pending.decoding_ = std::move(decoding);
     return pending;

@@ -31,9 +31,11 @@ public:
 
     Texture* addImage(const std::string& name);
     // addImage in two halves, so that several pictures decode at once: the
-    // file is read now and decoded by `workers`; finishImage (on the frame
-    // thread, which makes the texture) answers what addImage would have.
-    PendingImage requestImage(const std::string& name, WorkerPool& workers);
+    // file is read now and decoded by `workers` (by `runner`); finishImage
+    // (on the frame thread, which makes the texture) answers what addImage
+    // would have.
+    PendingImage requestImage(const std::string& name, WorkerPool& workers,
+                              WorkerPool::Runner runner = WorkerPool::Runner::AnyThread);
     Texture* finishImage(PendingImage& pending);
 
     Texture* getTextureForKey(const std::string& name) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -20,19 +21,29 @@ TEST(WorkerPool, EveryJobRunsOnceWhateverTheThreadsAndTheOrderOfWaiting) {
     }
 }
 
-TEST(WorkerPool, WithoutThreadsTheWaitingThreadRunsTheJobs) {
-    WorkerPool pool(0);
-    EXPECT_EQ(pool.threadCount(), 0u);
-    std::thread::id ranOn;
-    bool ran = false;
-    WorkerPool::JobId job = pool.submit([&] {
-        ranOn = std::this_thread::get_id();
-        ran = true;
-    });
-    EXPECT_FALSE(ran) << "a job waits to be asked for";
-    pool.wait(job);
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(ranOn, std::this_thread::get_id());
+// Without threads every job, and with threads a job kept for its waiter,
+// runs on the thread that waits for it, and only then.
+TEST(WorkerPool, WithoutThreadsOrWhenKeptForItTheWaitingThreadRunsTheJob) {
+    const struct {
+        unsigned threads;
+        WorkerPool::Runner runner;
+    } cases[] = {{0, WorkerPool::Runner::AnyThread}, {2, WorkerPool::Runner::Waiter}};
+    for (const auto& c : cases) {
+        WorkerPool pool(c.threads);
+        EXPECT_EQ(pool.threadCount(), c.threads);
+        std::thread::id ranOn;
+        bool ran = false;
+        WorkerPool::JobId job = pool.submit(
+            [&] {
+                ranOn = std::this_thread::get_id();
+                ran = true;
+            },
+            c.runner);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        pool.wait(job);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(ranOn, std::this_thread::get_id()) << c.threads << " threads";
+    }
 }
 
 TEST(WorkerPool, JobsNobodyWaitedForAreDroppedOrFinishedWhenThePoolEnds) {

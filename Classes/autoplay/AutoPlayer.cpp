@@ -114,15 +114,20 @@ MovePlanner::Move AutoPlayer::followTutorial() const {
     return shown;
 }
 
+std::vector<Point> AutoPlayer::getWaypoints(const Board& board, const MovePlanner::Move& move) {
+    std::vector<Point> points;
+    for (std::size_t i = 0; i < move.path.size(); ++i) {
+        Point at = board.getWorldPosition(move.path[i].row, move.path[i].column);
+        if (move.kind == MovePlanner::Kind::Knife && i > 0)
+            at = towards(board.getWorldPosition(move.path[i - 1].row, move.path[i - 1].column), at, KNIFE_LEAD);
+        points.push_back(at);
+    }
+    return points;
+}
+
 void AutoPlayer::startMove(const MovePlanner::Move& chosen) {
     move = chosen;
-    waypoints.clear();
-    for (std::size_t i = 0; i < move.path.size(); ++i) {
-        Point at = board->getWorldPosition(move.path[i].row, move.path[i].column);
-        if (move.kind == MovePlanner::Kind::Knife && i > 0)
-            at = towards(board->getWorldPosition(move.path[i - 1].row, move.path[i - 1].column), at, KNIFE_LEAD);
-        waypoints.push_back(at);
-    }
+    waypoints = getWaypoints(*board, move);
     if (move.kind == MovePlanner::Kind::Bomb) heldBomb = board->getItem(move.path[0].row, move.path[0].column);
     if (listener) listener->onMoveWillStart(*board, move);
     press(waypoints.front());

@@ -39,6 +39,10 @@ public:
     // One frame of the bot, before the director steps it.
     void update(float dt);
 
+    // The world points the finger goes through for the move, first the one
+    // it presses: a cell's centre, or for a knife past it, into the cell.
+    static std::vector<Point> getWaypoints(const Board& board, const MovePlanner::Move& move);
+
     // Seconds the board has been settled with nothing to play on it.
     float getIdleSeconds() const { return idleSeconds; }
 

@@ -53,6 +53,27 @@ MovePlanner::MovePlanner(const Board& board, float secondsLeft)
         }
 }
 
+template <class Visit>
+void MovePlanner::forEachNeighbour(int index, const int* rowOffsets, const int* columnOffsets, int count,
+                                   Visit&& visit) const {
+    Cell cell = cellOf(index);
+    for (int k = 0; k < count; ++k) {
+        int row = cell.row + rowOffsets[k];
+        int column = cell.column + columnOffsets[k];
+        if (isInside(row, column)) visit(indexOf(row, column));
+    }
+}
+
+template <class Visit>
+void MovePlanner::forEachLinkNeighbour(int index, Visit&& visit) const {
+    forEachNeighbour(index, LinkRule::ROW_OFFSETS, LinkRule::COLUMN_OFFSETS, LinkRule::NEIGHBOUR_COUNT, visit);
+}
+
+template <class Visit>
+void MovePlanner::forEachSideNeighbour(int index, Visit&& visit) const {
+    forEachNeighbour(index, SIDE_ROWS, SIDE_COLUMNS, 4, visit);
+}
+
 int MovePlanner::linkPoints(int length, int peachCount) { return length * (length - 2) * (peachCount + 1); }
 
 MovePlanner::Move MovePlanner::plan() { return better(better(planLink(), planKnife()), planBomb()); }
@@ -132,17 +153,12 @@ void MovePlanner::extendLink(const ItemType* kind, Move& best) {
     int length = static_cast<int>(path.size());
     if (length >= MIN_LINK) offerLink(best);
     if (scope.maxLength > 0 && length >= scope.maxLength) return;
-    Cell last = cellOf(path.back());
     std::array<std::pair<int, int>, LinkRule::NEIGHBOUR_COUNT> choices;
     int count = 0;
-    for (int k = 0; k < LinkRule::NEIGHBOUR_COUNT; ++k) {
-        int row = last.row + LinkRule::ROW_OFFSETS[k];
-        int column = last.column + LinkRule::COLUMN_OFFSETS[k];
-        if (!isInside(row, column)) continue;
-        int index = indexOf(row, column);
-        if (!mayJoin(index, kind)) continue;
-        choices[count++] = {onwardChoices(index, LinkRule::kindAfter(kind, squares[index].item)), index};
-    }
+    forEachLinkNeighbour(path.back(), [&](int index) {
+        if (mayJoin(index, kind))
+            choices[count++] = {onwardChoices(index, LinkRule::kindAfter(kind, squares[index].item)), index};
+    });
     // Cells with the fewest ways on first: long paths turn up early, which
     // matters once the budget runs out.
     std::stable_sort(choices.begin(), choices.begin() + count,
@@ -162,15 +178,10 @@ bool MovePlanner::mayJoin(int index, const ItemType* kind) const {
 }
 
 int MovePlanner::onwardChoices(int index, const ItemType* kind) const {
-    Cell cell = cellOf(index);
     int count = 0;
-    for (int k = 0; k < LinkRule::NEIGHBOUR_COUNT; ++k) {
-        int row = cell.row + LinkRule::ROW_OFFSETS[k];
-        int column = cell.column + LinkRule::COLUMN_OFFSETS[k];
-        if (!isInside(row, column)) continue;
-        int next = indexOf(row, column);
+    forEachLinkNeighbour(index, [&](int next) {
         if (next != index && mayJoin(next, kind)) ++count;
-    }
+    });
     return count;
 }
 
@@ -178,26 +189,16 @@ void MovePlanner::pushLinkCell(int index) {
     path.push_back(index);
     onPath |= bit(index);
     peaches += squares[index].peach;
-    Cell cell = cellOf(index);
-    for (int side = 0; side < 4; ++side) {
-        int row = cell.row + SIDE_ROWS[side];
-        int column = cell.column + SIDE_COLUMNS[side];
-        if (!isInside(row, column)) continue;
-        int neighbour = indexOf(row, column);
+    forEachSideNeighbour(index, [&](int neighbour) {
         if (++hits[neighbour] <= squares[neighbour].frozen) ++cracks;
-    }
+    });
 }
 
 void MovePlanner::popLinkCell() {
     int index = path.back();
-    Cell cell = cellOf(index);
-    for (int side = 0; side < 4; ++side) {
-        int row = cell.row + SIDE_ROWS[side];
-        int column = cell.column + SIDE_COLUMNS[side];
-        if (!isInside(row, column)) continue;
-        int neighbour = indexOf(row, column);
+    forEachSideNeighbour(index, [&](int neighbour) {
         if (hits[neighbour]-- <= squares[neighbour].frozen) --cracks;
-    }
+    });
     peaches -= squares[index].peach;
     onPath &= ~bit(index);
     path.pop_back();
@@ -322,17 +323,12 @@ float MovePlanner::hourglassValue(std::uint64_t removed) const {
     }
     for (int at = 0; at < static_cast<int>(settled.size()); ++at) {
         if (settled[at] < 0 || !squares[settled[at]].hourglass || squares[settled[at]].frozen > 0) continue;
-        Cell cell = cellOf(at);
-        for (int side = 0; side < 4; ++side) {
-            int row = cell.row + SIDE_ROWS[side];
-            int column = cell.column + SIDE_COLUMNS[side];
-            if (!isInside(row, column)) continue;
-            int neighbour = settled[indexOf(row, column)];
-            if (neighbour >= 0 && squares[neighbour].peach && isWithinPeachReach(settled[at], neighbour)) {
-                value += saveValue(squares[settled[at]]);
-                break;
-            }
-        }
+        bool met = false;
+        forEachSideNeighbour(at, [&](int side) {
+            int neighbour = settled[side];
+            met = met || (neighbour >= 0 && squares[neighbour].peach && isWithinPeachReach(settled[at], neighbour));
+        });
+        if (met) value += saveValue(squares[settled[at]]);
     }
     return value;
 }

@@ -102,6 +102,15 @@ private:
     bool isInside(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
     Cell cellOf(int index) const { return Cell{index / columns, index % columns}; }
 
+    // Calls visit(neighbour) for each cell at the given offsets from `index`
+    // that lies on the board.
+    template <class Visit>
+    void forEachNeighbour(int index, const int* rowOffsets, const int* columnOffsets, int count, Visit&& visit) const;
+    template <class Visit>
+    void forEachLinkNeighbour(int index, Visit&& visit) const;
+    template <class Visit>
+    void forEachSideNeighbour(int index, Visit&& visit) const;
+
     void extendLink(const ItemType* kind, Move& best);
     // Keeps the link grown so far in `best` when it is worth more.
     void offerLink(Move& best) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -31,7 +32,13 @@ struct FrameInfo {
 // positions arrive in design points, already transformed to world space.
 class RenderBackend {
 public:
+    RenderBackend() = default;
     virtual ~RenderBackend() = default;
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    // Expires when the backend goes: what it made has gone with it.
+    std::weak_ptr<const void> getAliveToken() const { return alive_; }
 
     virtual TextureHandle createTexture(const Image& image) = 0;
     virtual void destroyTexture(TextureHandle handle) = 0;
@@ -41,4 +48,7 @@ public:
     // Position-only geometry in one flat colour (the "u_color" uniform).
     virtual void drawPrimitives(PrimitiveMode mode, const Point* points, std::size_t count, const Color4F& color) = 0;
     virtual void endFrame() = 0;
+
+private:
+    std::shared_ptr<const void> alive_ = std::make_shared<char>(0);
 };

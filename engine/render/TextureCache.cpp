@@ -69,7 +69,7 @@ Texture* TextureCache::finishImage(PendingImage& pending) {
             return fail(problem.empty() ? "is not a valid picture" : "is not a valid picture (" + problem + ")");
     }
     if (image.width <= 0 || image.height <= 0) return fail("is not a valid picture");
-    Texture* texture = Texture::createWithImage(image, name);
+    Texture* texture = Texture::createWithImage(image, name, backend_);
     textures_[name] = texture;
     return texture;
 }

@@ -29,6 +29,9 @@ public:
 
     static TextureCache& getInstance();
 
+    // Where new textures are uploaded; null: nowhere, only their sizes are kept.
+    void setRenderBackend(RenderBackend* backend) { backend_ = backend; }
+
     Texture* addImage(const std::string& name);
     // addImage in two halves, so that several pictures decode at once: the
     // file is read now and decoded by `workers` (by `runner`); finishImage
@@ -45,4 +48,5 @@ public:
 private:
     std::map<std::string, RefPtr<Texture>> textures_;
     std::set<std::string> failed_;
+    RenderBackend* backend_ = nullptr;
 };

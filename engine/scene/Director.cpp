@@ -5,6 +5,7 @@
 
 #include "engine/base/EngineObject.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 Director& Director::getInstance() {
@@ -176,6 +177,7 @@ void Director::dispatchKey(KeyCode key, bool pressed) { eventDispatcher_.dispatc
 
 void Director::setRenderBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = std::move(backend);
+    TextureCache::getInstance().setRenderBackend(backend_.get());
     needsRedraw_ = true;
 }
 

@@ -108,7 +108,7 @@ void Label::rasterizeIfStale() {
     FontRasterizer* rasterizer = FontRasterizer::getInstance();
     Texture* texture = nullptr;
     if (rasterizer && rasterizer->rasterize(text_, style_, scale, image) && image.width > 0 && image.height > 0)
-        texture = Texture::createWithImage(image, "text: " + text_);
+        texture = Texture::createWithImage(image, "text: " + text_, Director::getInstance().getRenderBackend());
     // An empty text with fixed dimensions keeps its size without pixels.
     Size size = getContentSize();
     setTexture(texture);

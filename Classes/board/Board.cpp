@@ -131,13 +131,8 @@ Board::~Board() {
 
 void Board::construct(int columnCount, int rowCount, IBoardEventListener* boardListener,
                       const ItemType*** initialKinds) {
-    auto* touch = EventListenerTouchOneByOne::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](Touch* t, InputEvent* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, InputEvent* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, InputEvent* e) { onTouchEnded(t, e); };
-    touch->onTouchCancelled = [this](Touch* t, InputEvent* e) { onTouchCancelled(t, e); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerTouchOneByOne::createSwallowingFor(this), this);
 
     rows = rowCount;
     columns = columnCount;

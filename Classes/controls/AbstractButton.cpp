@@ -14,13 +14,8 @@ bool AbstractButton::init(const ButtonCallback& callback) {
     if (!SceneNode::init()) return false;
     GAME_ASSERT(callback, "E98987876655", GAME_SOURCE("controls/AbstractButton"));
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* t, InputEvent* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, InputEvent* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, InputEvent* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, InputEvent* e) { onTouchCancelled(t, e); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerTouchOneByOne::createSwallowingFor(this), this);
 
     callback_ = callback;
     actionId_ = -1;

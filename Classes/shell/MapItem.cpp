@@ -13,6 +13,13 @@ const Point FRUIT_PRESSED(53, 54);
 constexpr float STAR_Y = -3;
 
 Sprite* digit(int value) { return Sprite::createWithSpriteFrameName(getString("number-%d.png", value)); }
+
+// A press and its release take over from each other where they stand.
+void runInPlaceOf(SceneNode* node, int replacedTag, Action* action, int tag) {
+    node->stopActionByTag(replacedTag);
+    Action* running = node->runAction(action);
+    if (running) running->setTag(tag);
+}
 }  // namespace
 
 MapItem* MapItem::create(int level, int star, const ButtonCallback& callback) {
@@ -97,26 +104,16 @@ void MapItem::setSpriteFrame(const std::string& frameName) {
 
 void MapItem::onSelected() {
     if (isUnlocked()) {
-        if (!number_) return;
-        number_->stopActionByTag(RELEASE_ACTION_TAG);
-        Action* grow = number_->runAction(ScaleTo::create(0.1f, 1.2f));
-        if (grow) grow->setTag(PRESS_ACTION_TAG);
+        if (number_) runInPlaceOf(number_, RELEASE_ACTION_TAG, ScaleTo::create(0.1f, 1.2f), PRESS_ACTION_TAG);
     } else if (fruit_) {
-        fruit_->stopActionByTag(RELEASE_ACTION_TAG);
-        Action* lift = fruit_->runAction(MoveTo::create(0.1f, FRUIT_PRESSED));
-        if (lift) lift->setTag(PRESS_ACTION_TAG);
+        runInPlaceOf(fruit_, RELEASE_ACTION_TAG, MoveTo::create(0.1f, FRUIT_PRESSED), PRESS_ACTION_TAG);
     }
 }
 
 void MapItem::onUnselected() {
     if (isUnlocked()) {
-        if (!number_) return;
-        number_->stopActionByTag(PRESS_ACTION_TAG);
-        Action* shrink = number_->runAction(ScaleTo::create(0.1f, 1.0f));
-        if (shrink) shrink->setTag(RELEASE_ACTION_TAG);
+        if (number_) runInPlaceOf(number_, PRESS_ACTION_TAG, ScaleTo::create(0.1f, 1.0f), RELEASE_ACTION_TAG);
     } else if (fruit_) {
-        fruit_->stopActionByTag(PRESS_ACTION_TAG);
-        Action* drop = fruit_->runAction(MoveTo::create(0.05f, FRUIT_REST));
-        if (drop) drop->setTag(RELEASE_ACTION_TAG);
+        runInPlaceOf(fruit_, PRESS_ACTION_TAG, MoveTo::create(0.05f, FRUIT_REST), RELEASE_ACTION_TAG);
     }
 }

@@ -84,12 +84,7 @@ void TouchBlocker::onTouchCancelled(Touch* touch, InputEvent* event) {
 void TouchBlocker::onEnter() {
     SceneNode::onEnter();
     if (listener) return;
-    listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, InputEvent* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](Touch* touch, InputEvent* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, InputEvent* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](Touch* touch, InputEvent* event) { onTouchCancelled(touch, event); };
+    listener = EventListenerTouchOneByOne::createSwallowingFor(this);
     Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(listener.get(), touchPriority);
 }
 

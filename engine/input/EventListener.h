@@ -44,6 +44,10 @@ private:
 class EventListenerTouchOneByOne : public EventListener {
 public:
     static EventListenerTouchOneByOne* create();
+    // A swallowing listener that hands every phase to the handler's own
+    // onTouchBegan, onTouchMoved, onTouchEnded and onTouchCancelled.
+    template <class Handler>
+    static EventListenerTouchOneByOne* createSwallowingFor(Handler* handler);
 
     std::function<bool(Touch*, InputEvent*)> onTouchBegan;
     std::function<void(Touch*, InputEvent*)> onTouchMoved;
@@ -62,6 +66,17 @@ private:
     bool swallow_ = false;
     std::vector<const Touch*> claimed_;
 };
+
+template <class Handler>
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::createSwallowingFor(Handler* handler) {
+    EventListenerTouchOneByOne* listener = create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [handler](Touch* t, InputEvent* e) { return handler->onTouchBegan(t, e); };
+    listener->onTouchMoved = [handler](Touch* t, InputEvent* e) { handler->onTouchMoved(t, e); };
+    listener->onTouchEnded = [handler](Touch* t, InputEvent* e) { handler->onTouchEnded(t, e); };
+    listener->onTouchCancelled = [handler](Touch* t, InputEvent* e) { handler->onTouchCancelled(t, e); };
+    return listener;
+}
 
 class EventListenerKeyboard : public EventListener {
 public:

@@ -150,6 +150,12 @@ void SceneNode::setLocalZOrder(int z) {
     }
 }
 
+void SceneNode::coverWindow() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setContentSize(Director::getInstance().getWinSize());
+}
+
 void SceneNode::sortChildrenIfNeeded() {
     if (!childrenNeedSorting_) return;
     std::sort(children_.begin(), children_.end(), [](const SceneNode* a, const SceneNode* b) {

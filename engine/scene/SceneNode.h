@@ -170,6 +170,8 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
 protected:
+    // The window's size, placed by its lower-left corner: scenes and layers.
+    void coverWindow();
     void sortChildrenIfNeeded();
     void insertChild(SceneNode* child, int localZOrder);
     void detachChild(SceneNode* child, std::size_t index, bool cleanup);

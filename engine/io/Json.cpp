@@ -1,8 +1,8 @@
 #include "engine/io/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 class Json::Parser {
 public:
@@ -97,9 +97,12 @@ private:
             if (!consume('+')) consume('-');
             if (!consumeDigits()) return fail("malformed number");
         }
-        double value = 0;
-        auto result = std::from_chars(text_.data() + start, text_.data() + pos_, value);
-        if (result.ec != std::errc() || !std::isfinite(value)) {
+        // strtod rather than from_chars: the browser's C++ library has no
+        // floating-point from_chars. The token is checked above, so strtod
+        // reads exactly it; the program never changes the C locale.
+        std::string token = text_.substr(start, pos_ - start);
+        double value = std::strtod(token.c_str(), nullptr);
+        if (!std::isfinite(value)) {
             pos_ = start;
             return fail("number out of range");
         }

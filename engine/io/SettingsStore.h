@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     void remove(const std::string& key);
     // False (and a logged error) when the file could not be written.
     bool flush();
+    // Called after every flush that wrote the file: a platform whose files
+    // live in memory copies them to lasting storage from here.
+    void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
 
 private:
     SettingsStore() = default;
@@ -36,4 +40,5 @@ private:
     std::string directoryOverride_;
     std::map<std::string, std::vector<std::uint8_t>> blobs_;
     bool loaded_ = false;
+    std::function<void()> flushListener_;
 };

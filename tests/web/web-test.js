@@ -203,14 +203,14 @@ async function main() {
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
-    await run();
+    await run(browser);
   } finally {
     await browser.close().catch(() => {});
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
-async function run() {
+async function run(browser) {
   const started = Date.now();
   let loaded = await check('the page loads and the game draws frames', async () => {
     await page.goto(url, { waitUntil: 'load', timeout: 60000 });
@@ -294,8 +294,10 @@ async function run() {
     const shapes = [DESKTOP, { ...PHONE, width: PHONE.height, height: PHONE.width }];
     const seen = [];
     for (const viewport of shapes) {
+      // A change between phone and desktop reloads the page.
       await page.setViewport(viewport);
-      await sleep(800);
+      await waitForScreen(/^MainMenuScene$/, 30000);
+      await sleep(1500);
       const box = await page.evaluate(() => {
         const c = document.getElementById('canvas');
         const r = c.getBoundingClientRect();
@@ -312,6 +314,29 @@ async function run() {
     }
     await page.setViewport(PHONE);
     return seen.join(', ');
+  });
+  await check('a browser without WebAssembly or WebGL gets a plain message', async () => {
+    const hide = {
+      WebAssembly: () => { delete window.WebAssembly; },
+      WebGL: () => {
+        const original = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+          return /webgl/.test(type) ? null : original.call(this, type, ...rest);
+        };
+      },
+    };
+    for (const [what, script] of Object.entries(hide)) {
+      const other = await browser.newPage();
+      try {
+        await other.evaluateOnNewDocument(script);
+        await other.goto(url, { waitUntil: 'load', timeout: 60000 });
+        const text = await other.$eval('#message', (e) => (e.offsetParent ? e.textContent : ''));
+        if (!text.includes(`needs ${what}`)) throw new Error(`without ${what} the page says "${text}"`);
+        await other.screenshot({ path: path.join(shots, `without-${what}.png`) });
+      } finally {
+        await other.close();
+      }
+    }
   });
   await check('no errors in the console', async () => {
     if (problems.length) throw new Error(problems.slice(0, 5).join('; '));

@@ -4,7 +4,7 @@
 # Screenshots go to build-web/test-shots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-port=${PELLORY_WEB_TEST_PORT:-8765}
+base_port=${PELLORY_WEB_TEST_PORT:-8765}
 bash scripts/web.sh --build-only
 
 if [ ! -d tests/web/node_modules/puppeteer-core ] ||
@@ -12,13 +12,21 @@ if [ ! -d tests/web/node_modules/puppeteer-core ] ||
   (cd tests/web && npm ci --no-fund --no-audit --loglevel=error </dev/null)
 fi
 
-node scripts/web/serve.js build-web "$port" >build-web/serve.log 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  grep -q "served at" build-web/serve.log 2>/dev/null && break
-  kill -0 "$server" 2>/dev/null || { cat build-web/serve.log >&2; exit 1; }
-  sleep 0.1
+# A port of its own; the next one when another program holds it.
+server=
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null || true' EXIT
+for try in $(seq 0 9); do
+  port=$((base_port + try))
+  node scripts/web/serve.js build-web "$port" >build-web/serve.log 2>&1 &
+  server=$!
+  for _ in $(seq 100); do
+    grep -q "served at" build-web/serve.log && break 2
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$server" 2>/dev/null || true
+  server=
 done
+[ -n "$server" ] || { echo "web-test: no port to serve on from $base_port:" >&2; cat build-web/serve.log >&2; exit 1; }
 rm -rf build-web/test-shots
 node tests/web/web-test.js "http://127.0.0.1:$port/" build-web/test-shots

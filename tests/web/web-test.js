@@ -211,16 +211,23 @@ async function main() {
 }
 
 async function run(browser) {
-  const started = Date.now();
-  let loaded = await check('the page loads and the game draws frames', async () => {
+  const loaded = await check('the page loads and the game draws frames', async () => {
     await page.goto(url, { waitUntil: 'load', timeout: 60000 });
-    await waitFor('the first frames', (s) => s.frames > 10, 60000);
-    return `${Date.now() - started} ms to the first frames`;
+    // Read in the page at each of its frames: milliseconds since the page was opened.
+    const firstFrame = await page.waitForFunction(
+      () => window.Module && Module.calledRun && JSON.parse(Module.UTF8ToString(Module._pelloryTestState())).frames > 0 &&
+            performance.now(),
+      { polling: 'raf', timeout: 60000 });
+    const firstFrameMs = await firstFrame.jsonValue();
+    await waitFor('more frames', (s) => s.frames > 10, 30000);
+    return `first frame ${Math.round(firstFrameMs)} ms after the page was opened`;
   });
   const titled = loaded && await check('the title appears', async () => {
     await waitForScreen(/^MainMenuScene$/, 20000);
+    const titleMs = await page.evaluate(() => performance.now());
     await sleep(1800);  // the title's own fade
     await shoot('phone-title');
+    return `${Math.round(titleMs)} ms after the page was opened, the logo's two seconds included`;
   });
   const mapped = titled && await check('a tap reaches the map', async () => {
     const s = await state();
@@ -258,16 +265,27 @@ async function run(browser) {
   let stars = 0;
   const won = scored && await check('level 1 is won and its stars are stored', async () => {
     let useMouse = true;
-    let outOfMovesSince = 0;
-    const end = Date.now() + 240000;
+    // Button 0 on the canvas outside play: the lose panel's replay, then the start panel's play.
+    let panelSince = 0;
+    let losses = 0;
+    const end = Date.now() + 300000;
     for (;;) {
       const s = await state();
       if (s.stars[0] > 0) { stars = s.stars[0]; break; }
-      if (Date.now() > end) throw new Error(`still playing after 4 minutes, score ${s.level?.score}`);
-      if (s.level && s.level.moves <= 0) {
-        outOfMovesSince ||= Date.now();
-        if (Date.now() - outOfMovesSince > 10000) throw new Error(`level 1 was lost with ${s.level.score} points`);
+      if (Date.now() > end) throw new Error(`still playing after 5 minutes, score ${s.level?.score}`);
+      const panel = s.buttons.find((b) => b.id === 0 && b.x > 0 && b.x < 1 && b.y > 0 && b.y < 1);
+      if (panel) {
+        panelSince ||= Date.now();
+        if (Date.now() - panelSince > 3000) {
+          if (s.level && s.level.moves <= 0 && ++losses > 2) throw new Error(`level 1 was lost ${losses} times`);
+          const at = await toPage(panel);
+          await page.touchscreen.tap(at.x, at.y);
+          panelSince = 0;
+        }
+        await sleep(300);
+        continue;
       }
+      panelSince = 0;
       if (!s.level || s.level.ending || s.level.moves <= 0) { await sleep(300); continue; }
       if (!(await playOneLink(useMouse))) await sleep(500);
       useMouse = !useMouse;

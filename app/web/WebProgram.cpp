@@ -18,12 +18,13 @@
 namespace {
 // The browser holds frames back in a hidden tab; that time is not play time.
 constexpr double kLongestStepMs = 250;
-}  // namespace
 
+// Tells the page that the game cannot go on, with a line for the player.
 void reportFailureToPage(const char* message) {
     logError("%s", message);
     EM_ASM({ if (Module.onGameFailure) Module.onGameFailure(UTF8ToString($0)); }, message);
 }
+}  // namespace
 
 bool WebProgram::start() {
     installDesktopServices();

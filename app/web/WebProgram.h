@@ -36,6 +36,3 @@ private:
     SdlEventTranslator translator_;
     double lastFrameMs_ = 0;
 };
-
-// Tells the page that the game cannot go on, with a line for the player.
-void reportFailureToPage(const char* message);

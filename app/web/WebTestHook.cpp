@@ -126,7 +126,7 @@ private:
             if (level > 0) text_ += ",";
             text_ += std::to_string(theUserData.getNumberOfStars(level));
         }
-        text_ += std::string("],\"sound\":") + (theUserData.isSoundOn() ? "true" : "false");
+        text_ += "]";
     }
 
     std::string text_;

@@ -19,7 +19,7 @@ bash scripts/web/install.sh
 prefix=$(bash scripts/web/build-deps.sh)
 source scripts/web/env.sh
 # Only the browser libraries, never the machine's own.
-export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
 export PKG_CONFIG_PATH=
 # emcc needs this environment; with it in the build's commands, a plain
 # "cmake --build build-web" works too.

@@ -1,15 +1,19 @@
 #include "app/ProgramOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr int kLevelCount = 100;
 
 bool parseWhole(const std::string& text, long long low, long long high, long long& out) {
-    if (text.empty()) return false;
+    // strtoll would skip leading blanks; a number on the command line has none.
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '+'))
+        return false;
     errno = 0;
     char* end = nullptr;
     long long value = std::strtoll(text.c_str(), &end, 10);
@@ -58,6 +62,12 @@ std::function<bool(ProgramOptions&, const std::string&, std::string&)> number(T 
     };
 }
 
+bool player(ProgramOptions& o, const std::string& value, std::string& error) {
+    if (findPlayerStyle(value, o.player)) return true;
+    error = "knows no player \"" + value + "\"; the players are " + listPlayerNames();
+    return false;
+}
+
 const KnownOption* findOption(const std::string& name) {
     static const KnownOption options[] = {
         {"--help", false, flag(&ProgramOptions::help)},
@@ -73,6 +83,7 @@ const KnownOption* findOption(const std::string& name) {
         {"--soak", false, flag(&ProgramOptions::soak)},
         {"--runs", true, number(&ProgramOptions::runs, 1, 1000000)},
         {"--report", true, path(&ProgramOptions::reportFile)},
+        {"--player", true, player},
     };
     for (const KnownOption& option : options)
         if (name == option.name) return &option;
@@ -83,6 +94,7 @@ const KnownOption* findOption(const std::string& name) {
 bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out, std::string& error) {
     out = ProgramOptions();
     bool runsGiven = false;
+    bool playerGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string name = arg;
@@ -115,6 +127,7 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
             return false;
         }
         runsGiven = runsGiven || name == "--runs";
+        playerGiven = playerGiven || name == "--player";
     }
     if (runsGiven && !out.autoplay && !out.soak) {
         error = "--runs only goes with --autoplay or --soak";
@@ -123,6 +136,21 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
     if (!out.reportFile.empty() && !out.autoplay) {
         error = "--report only goes with --autoplay";
         return false;
+    }
+    if (playerGiven && !out.autoplay) {
+        error = "--player only goes with --autoplay";
+        return false;
+    }
+    // The bot plays in its own loop, without a picture or the input of a file.
+    if (out.autoplay || out.soak) {
+        const std::pair<const std::string*, const char*> unplayable[] = {
+            {&out.screenshotFile, "--screenshot"}, {&out.recordFile, "--record"}, {&out.scriptFile, "--script"}};
+        for (const auto& option : unplayable)
+            if (!option.first->empty()) {
+                error = std::string(option.second) + " does not go with " + (out.autoplay ? "--autoplay" : "--soak") +
+                        ": the bot draws no picture and takes no input";
+                return false;
+            }
     }
     return true;
 }
@@ -141,10 +169,12 @@ const char* programUsage() {
            "  --script FILE        replay recorded input (touches and keys by frame)\n"
            "  --record FILE        record this session's input to FILE\n"
            "  --autoplay           let a bot play (with --level; --runs K repeats it,\n"
-           "                       --report FILE writes a JSON summary)\n"
+           "                       --report FILE writes a JSON summary, --player NAME\n"
+           "                       plays as expert, the default, or casual)\n"
            "  --soak               let the bot play every level twice in one run (--runs K\n"
            "                       each) and fail if engine objects pile up\n"
            "\n"
            "Exit status: 0 when all went well, 1 when the program failed, 2 for a bad\n"
-           "command line.\n";
+           "command line, 128 + N when signal N (SIGINT, SIGTERM) stopped it at the\n"
+           "next frame.\n";
 }

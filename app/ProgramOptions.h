@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "autoplay/PlayerStyle.h"
+
 // What the command line asks of the program.
 struct ProgramOptions {
     bool help = false;
@@ -20,6 +22,7 @@ struct ProgramOptions {
     // The bot plays every level twice in one process (a leak and crash soak).
     bool soak = false;
     int runs = 1;
+    PlayerStyle player = PlayerStyle::Expert;
     std::string reportFile;
 };
 

@@ -1,5 +1,7 @@
 #include <SDL.h>
+#include <malloc.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -7,8 +9,11 @@
 
 #include "app/DesktopProgram.h"
 #include "app/ProgramOptions.h"
+#include "app/StopSignals.h"
+#include "engine/base/StopRequest.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "platform/LaunchHook.h"
 
 namespace {
@@ -37,16 +42,34 @@ int runBot(const ProgramOptions& options) {
         scratch = pattern;
     }
     SettingsStore::getInstance().setDataDirectory(scratch.empty() ? options.dataDir : scratch);
-    int status = options.soak ? runSoak(options.runs) : runAutoplay(options.level, options.runs, options.reportFile);
+    int status = options.soak ? runSoak(options.runs)
+                              : runAutoplay(options.level, options.runs, options.player, options.reportFile);
     if (!scratch.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(scratch, ignored);
     }
     return status;
 }
+
+// 128 + the signal, as a shell reports a program that the signal ended.
+int stoppedStatus(int status) {
+    int signal = StopRequest::getSignal();
+    if (signal == 0) return status;
+    std::fprintf(stderr, "pellory: stopped by %s\n", strsignal(signal));
+    return 128 + signal;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    catchStopSignals();
+    // The game writes its progress and settings whole as it saves them, so
+    // nothing at exit needs the sound device: the process closes it.
+    SdlAudioBackend::leaveDeviceToProcessExit();
+    // Pictures of a megabyte or more get mappings of their own, given back
+    // when freed. Left to itself, the allocator raises this bound to the
+    // largest block freed so far (the first sprite sheet) and then keeps
+    // the freed pages of every later picture: megabytes of peak for nothing.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {
@@ -57,6 +80,6 @@ int main(int argc, char** argv) {
         std::fputs(programUsage(), stdout);
         return 0;
     }
-    if (options.autoplay || options.soak) return runBot(options);
-    return runProgram(options, startGame);
+    if (options.autoplay || options.soak) return stoppedStatus(runBot(options));
+    return stoppedStatus(runProgram(options, startGame));
 }

@@ -30,7 +30,7 @@ Texture* whiteTexture() {
     Image image;
     image.width = image.height = 4;
     image.pixels.assign(64, 255);
-    return Texture::createWithImage(image, "white");
+    return Texture::createWithImage(image, "white", Director::getInstance().getRenderBackend());
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "common/StringHelper.h"
 #include "engine/base/EngineObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/StopRequest.h"
 #include "engine/render/CountingRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -54,20 +55,20 @@ bool launchGameForTheBot() {
 }
 
 // Plays the level `runs` times into its report; the director is left clean.
-bool playLevelWithTheBot(int level, int runs, std::unique_ptr<AutoPlayReport>& report) {
+bool playLevelWithTheBot(int level, int runs, PlayerStyle player, std::unique_ptr<AutoPlayReport>& report) {
     Stage stage;
     Stage::loadStage(stage, getString("stages/stage%d.plist", level));
-    report = std::make_unique<AutoPlayReport>(level, stage);
-    bool played = AutoPlaySession(level).play(runs, *report);
+    report = std::make_unique<AutoPlayReport>(level, stage, player);
+    bool played = AutoPlaySession(level, player).play(runs, *report);
     Director::getInstance().reset();
     return played;
 }
 }  // namespace
 
-int runAutoplay(int level, int runs, const std::string& reportFile) {
+int runAutoplay(int level, int runs, PlayerStyle player, const std::string& reportFile) {
     if (!launchGameForTheBot()) return 1;
     std::unique_ptr<AutoPlayReport> report;
-    if (!playLevelWithTheBot(level, runs, report)) return 1;
+    if (!playLevelWithTheBot(level, runs, player, report)) return 1;
     if (reportFile.empty()) {
         std::fputs(report->toJson().c_str(), stdout);
     } else if (!report->write(reportFile)) {
@@ -85,8 +86,8 @@ int runSoak(int runs) {
     for (int pass = 1; pass <= 2; ++pass) {
         for (int level = 1; level <= UserData::LEVEL_COUNT; ++level) {
             std::unique_ptr<AutoPlayReport> report;
-            if (!playLevelWithTheBot(level, runs, report)) {
-                logError("soak: level %d cannot be played", level);
+            if (!playLevelWithTheBot(level, runs, PlayerStyle::Expert, report)) {
+                if (!StopRequest::isRequested()) logError("soak: level %d cannot be played", level);
                 return 1;
             }
             std::size_t live = EngineObject::getLiveObjectCount();

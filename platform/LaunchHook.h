@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "autoplay/PlayerStyle.h"
+
 // Called once by the host before anything else: makes the game's
 // application object, puts the host's services in place and starts the game.
 // False when start-up failed. A second call starts nothing new.
@@ -12,11 +14,11 @@ bool launchGame();
 bool launchGameAtLevel(int level);
 
 // The same start-up without a picture on screen, then the bot plays the
-// level `runs` times and writes its JSON summary to `reportFile` (to the
+// level `runs` times as `player` and writes its JSON summary to `reportFile` (to the
 // standard output when empty). The exit status: 0 when all went well, 1
 // when the game or the level could not start, 2 when the report cannot be
 // written.
-int runAutoplay(int level, int runs, const std::string& reportFile);
+int runAutoplay(int level, int runs, PlayerStyle player, const std::string& reportFile);
 
 // The bot plays every level `runs` times, all levels twice over, in this one
 // process. The first pass fills the content caches; no level of the second

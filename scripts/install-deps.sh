@@ -4,8 +4,11 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang libclang-rt-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libdeflate-dev
+  libpugixml-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb openbox xdotool  # a virtual display with a window manager, for scripts/window-cpu.sh
+  gnuplot-nox  # the picture of tools/check-levels.sh
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -27,8 +27,9 @@ std::string quantiles(const std::vector<double>& values) {
 }
 }  // namespace
 
-AutoPlayReport::AutoPlayReport(int levelNumber, const Stage& stage)
+AutoPlayReport::AutoPlayReport(int levelNumber, const Stage& stage, PlayerStyle playerStyle)
     : level(levelNumber),
+      player(playerStyle),
       timeMode(stage.getTime() >= 1),
       limit(timeMode ? stage.getTime() : stage.getActionCount()),
       targets{stage.getTarget(), stage.getTarget2(), stage.getTarget3()} {}
@@ -68,6 +69,7 @@ std::string AutoPlayReport::toJson() const {
     }
     std::string json = "{\n";
     json += "  \"level\": " + std::to_string(level) + ",\n";
+    json += std::string("  \"player\": \"") + getPlayerName(player) + "\",\n";
     json += std::string("  \"mode\": \"") + (timeMode ? "time" : "moves") + "\",\n";
     json += "  \"limit\": " + std::to_string(limit) + ",\n";
     json += "  \"targets\": [" + std::to_string(targets[0]) + ", " + std::to_string(targets[1]) + ", " +

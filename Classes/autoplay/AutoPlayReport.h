@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/PlayerStyle.h"
+
 class Stage;
 
 // What the bot's runs of one level came to, written as a JSON summary: the
-// level's mode, limit and targets, the wins, how many runs reached each star
+// player, the level's mode, limit and targets, the wins, how many runs reached each star
 // count, the quantiles of the scores and of the seconds or moves used, and
 // every run's score (with the runs whose board stuck), for tuning.
 class AutoPlayReport {
@@ -22,7 +24,7 @@ public:
         float used = 0;
     };
 
-    AutoPlayReport(int level, const Stage& stage);
+    AutoPlayReport(int level, const Stage& stage, PlayerStyle player = PlayerStyle::Expert);
 
     void addRun(const Run& run);
     const std::vector<Run>& getRuns() const { return runs; }
@@ -38,6 +40,7 @@ public:
 
 private:
     int level;
+    PlayerStyle player;
     bool timeMode;
     int limit;
     int targets[3];

@@ -6,6 +6,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "board/Stage.h"
 #include "engine/base/Log.h"
+#include "engine/base/StopRequest.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/MainGameScene.h"
@@ -22,8 +23,8 @@ MainGameScene* findScreen(SceneNode* scene) {
 }
 }  // namespace
 
-AutoPlaySession::AutoPlaySession(int levelNumber, IAutoPlayListener* moveListener)
-    : level(levelNumber), listener(moveListener) {}
+AutoPlaySession::AutoPlaySession(int levelNumber, PlayerStyle playerStyle, IAutoPlayListener* moveListener)
+    : level(levelNumber), style(playerStyle), listener(moveListener) {}
 
 bool AutoPlaySession::play(int runs, AutoPlayReport& report) {
     for (int run = 0; run < runs; ++run)
@@ -33,8 +34,9 @@ bool AutoPlaySession::play(int runs, AutoPlayReport& report) {
 
 bool AutoPlaySession::playRun(int run, AutoPlayReport& report) {
     srand48(run);
-    // The plain play screen, quiet: every tutorial counts as played.
-    theUserData.setPlayedHandTutorial(true);
+    // Quiet, and every tutorial counts as played but the hand tutorial on
+    // level 1, which every newcomer goes through before playing it.
+    theUserData.setPlayedHandTutorial(level != 1);
     theUserData.setPlayedKnifeTutorial(true);
     theUserData.setPlayedBombTutorial(true);
     theUserData.setPlayedHourglassTutorial(true);
@@ -59,11 +61,12 @@ bool AutoPlaySession::playRun(int run, AutoPlayReport& report) {
     panel->onActionPerformed(nullptr, StartGameTarget::PLAY_ACTION);
 
     const Stage& stage = screen->getStage();
-    AutoPlayer player(screen.get(), listener);
+    AutoPlayer player(screen.get(), style, listener);
     AutoPlayReport::Run result;
     float played = 0;
     const int frameLimit = static_cast<int>(RUN_LIMIT_SECONDS / FRAME_DT);
     for (int frame = 0; frame < frameLimit; ++frame) {
+        if (StopRequest::isRequested()) return false;
         // The level is decided once the screen stops its own step.
         if (!screen->isUpdateScheduled()) break;
         if (player.getIdleSeconds() >= STUCK_SECONDS) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/PlayerStyle.h"
+
 class AutoPlayReport;
 class IAutoPlayListener;
 
@@ -14,15 +16,18 @@ public:
     // No run of any level lasts this long; one that does is cut short.
     static constexpr float RUN_LIMIT_SECONDS = 1800;
 
-    explicit AutoPlaySession(int level, IAutoPlayListener* listener = nullptr);
+    explicit AutoPlaySession(int level, PlayerStyle style = PlayerStyle::Expert,
+                             IAutoPlayListener* listener = nullptr);
 
     // Runs 0 to runs - 1; run i draws from srand48(i), so a report comes out
-    // the same every time. False when the level cannot be played.
+    // the same every time. False when the level cannot be played, or when
+    // a stop is requested (the run it cuts short is left out).
     bool play(int runs, AutoPlayReport& report);
 
 private:
     bool playRun(int run, AutoPlayReport& report);
 
     int level;
+    PlayerStyle style;
     IAutoPlayListener* listener;
 };

@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "autoplay/CasualPlanner.h"
 #include "autoplay/IAutoPlayListener.h"
 #include "board/Board.h"
 #include "board/Item.h"
@@ -8,6 +9,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "levelplay/MainGameScene.h"
+#include "tutorials/HandTutorial.h"
+#include "tutorials/TouchBlocker.h"
 
 namespace {
 // An item this close to its cell centre has finished falling.
@@ -20,8 +23,12 @@ Point towards(const Point& from, const Point& to, float distance) {
 }
 }  // namespace
 
-AutoPlayer::AutoPlayer(MainGameScene* playScreen, IAutoPlayListener* moveListener)
-    : screen(playScreen), board(playScreen->getBoard()), listener(moveListener) {}
+AutoPlayer::AutoPlayer(MainGameScene* playScreen, PlayerStyle playerStyle, IAutoPlayListener* moveListener)
+    : screen(playScreen),
+      board(playScreen->getBoard()),
+      tutorial(dynamic_cast<HandTutorial*>(playScreen)),
+      style(playerStyle),
+      listener(moveListener) {}
 
 AutoPlayer::~AutoPlayer() {
     if (touch) touch->release();
@@ -33,6 +40,7 @@ void AutoPlayer::update(float dt) {
             if (isBoardReady()) {
                 state = State::Thinking;
                 clock = 0;
+                thinkSeconds = drawThinkSeconds();
             }
             break;
         case State::Thinking: {
@@ -41,8 +49,8 @@ void AutoPlayer::update(float dt) {
                 break;
             }
             clock += dt;
-            if (clock < THINK_SECONDS) break;
-            MovePlanner::Move chosen = MovePlanner(*board, screen->isTimeMode() ? screen->getPlayTime() : -1).plan();
+            if (clock < thinkSeconds) break;
+            MovePlanner::Move chosen = choose();
             if (chosen.kind == MovePlanner::Kind::None) {
                 idleSeconds += dt;
                 break;
@@ -61,7 +69,11 @@ void AutoPlayer::update(float dt) {
 }
 
 bool AutoPlayer::isBoardReady() const {
-    if (!screen->isUpdateScheduled() || screen->isPaused() || screen->isEnding()) return false;
+    if (!screen->isUpdateScheduled() || screen->isEnding()) return false;
+    // While the tutorial's script runs, the screen holds its clock and the
+    // finger reaches the board through the script's filter, when it lets it.
+    TouchBlocker* blocker = tutorial ? tutorial->getTouchBlocker() : nullptr;
+    if (blocker ? !blocker->isTouchEnabled() : screen->isPaused()) return false;
     if (!board->getTouchEnable() || board->isPeachConflictRunning()) return false;
     if (board->getLinker()->getLinkerSize() > 0 || board->getLinker()->getType()) return false;
     for (int row = 0; row < board->getRows(); ++row)
@@ -74,15 +86,48 @@ bool AutoPlayer::isBoardReady() const {
     return true;
 }
 
+float AutoPlayer::drawThinkSeconds() const {
+    return style == PlayerStyle::Casual && screen->isTimeMode() ? CasualPlanner::drawThinkSeconds() : THINK_SECONDS;
+}
+
+MovePlanner::Move AutoPlayer::choose() const {
+    MovePlanner::Move chosen = followTutorial();
+    if (chosen.kind != MovePlanner::Kind::None) return chosen;
+    float timeLeft = screen->isTimeMode() ? screen->getPlayTime() : -1;
+    if (style == PlayerStyle::Expert) return MovePlanner(*board, timeLeft).plan();
+    chosen = CasualPlanner(*board, timeLeft).plan();
+    CasualPlanner::slip(chosen);
+    return chosen;
+}
+
+MovePlanner::Move AutoPlayer::followTutorial() const {
+    MovePlanner::Move shown;
+    if (!tutorial || tutorial->isPlayedTutorial()) return shown;
+    if (tutorial->getStep() == 1) {
+        for (int column = tutorial->getLineFirstColumn(); column <= tutorial->getLineLastColumn(); ++column)
+            shown.path.push_back({tutorial->getLineRow(), column});
+    } else if (tutorial->getStep() == 2) {
+        for (int i = 0; i < HandTutorial::PATH_LENGTH; ++i)
+            shown.path.push_back({tutorial->getPathRow(i), tutorial->getPathColumn(i)});
+    }
+    if (!shown.path.empty()) shown.kind = MovePlanner::Kind::Link;
+    return shown;
+}
+
+std::vector<Point> AutoPlayer::getWaypoints(const Board& board, const MovePlanner::Move& move) {
+    std::vector<Point> points;
+    for (std::size_t i = 0; i < move.path.size(); ++i) {
+        Point at = board.getWorldPosition(move.path[i].row, move.path[i].column);
+        if (move.kind == MovePlanner::Kind::Knife && i > 0)
+            at = towards(board.getWorldPosition(move.path[i - 1].row, move.path[i - 1].column), at, KNIFE_LEAD);
+        points.push_back(at);
+    }
+    return points;
+}
+
 void AutoPlayer::startMove(const MovePlanner::Move& chosen) {
     move = chosen;
-    waypoints.clear();
-    for (std::size_t i = 0; i < move.path.size(); ++i) {
-        Point at = board->getWorldPosition(move.path[i].row, move.path[i].column);
-        if (move.kind == MovePlanner::Kind::Knife && i > 0)
-            at = towards(board->getWorldPosition(move.path[i - 1].row, move.path[i - 1].column), at, KNIFE_LEAD);
-        waypoints.push_back(at);
-    }
+    waypoints = getWaypoints(*board, move);
     if (move.kind == MovePlanner::Kind::Bomb) heldBomb = board->getItem(move.path[0].row, move.path[0].column);
     if (listener) listener->onMoveWillStart(*board, move);
     press(waypoints.front());

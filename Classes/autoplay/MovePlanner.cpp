@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "board/Board.h"
 #include "board/Hourglass.h"
@@ -52,26 +53,50 @@ MovePlanner::MovePlanner(const Board& board, float secondsLeft)
         }
 }
 
+template <class Visit>
+void MovePlanner::forEachNeighbour(int index, const int* rowOffsets, const int* columnOffsets, int count,
+                                   Visit&& visit) const {
+    Cell cell = cellOf(index);
+    for (int k = 0; k < count; ++k) {
+        int row = cell.row + rowOffsets[k];
+        int column = cell.column + columnOffsets[k];
+        if (isInside(row, column)) visit(indexOf(row, column));
+    }
+}
+
+template <class Visit>
+void MovePlanner::forEachLinkNeighbour(int index, Visit&& visit) const {
+    forEachNeighbour(index, LinkRule::ROW_OFFSETS, LinkRule::COLUMN_OFFSETS, LinkRule::NEIGHBOUR_COUNT, visit);
+}
+
+template <class Visit>
+void MovePlanner::forEachSideNeighbour(int index, Visit&& visit) const {
+    forEachNeighbour(index, SIDE_ROWS, SIDE_COLUMNS, 4, visit);
+}
+
 int MovePlanner::linkPoints(int length, int peachCount) { return length * (length - 2) * (peachCount + 1); }
 
-MovePlanner::Move MovePlanner::plan() {
-    Move best = planLink();
-    for (const Move& other : {planKnife(), planBomb()})
-        if (beats(other.kind, other.value, best)) best = other;
-    return best;
+MovePlanner::Move MovePlanner::plan() { return better(better(planLink(), planKnife()), planBomb()); }
+
+const MovePlanner::Move& MovePlanner::better(const Move& a, const Move& b) {
+    return beats(b.kind, b.value, a) ? b : a;
 }
 
 // ---- Hand links ------------------------------------------------------------
 
-MovePlanner::Move MovePlanner::planLink() {
+MovePlanner::Move MovePlanner::planLink() { return planLink(LinkScope()); }
+
+MovePlanner::Move MovePlanner::planLink(const LinkScope& linkScope) {
+    scope = linkScope;
     Move best;
     int starts = 0;
-    for (const Square& square : squares) starts += square.linkable;
+    for (int index = 0; index < static_cast<int>(squares.size()); ++index)
+        starts += squares[index].linkable && (scope.cells & bit(index));
     if (starts == 0) return best;
     // Every start gets its share, so a crowded corner cannot starve the rest.
     int share = SEARCH_BUDGET / starts;
     for (int index = 0; index < static_cast<int>(squares.size()); ++index) {
-        if (!squares[index].linkable) continue;
+        if (!squares[index].linkable || !(scope.cells & bit(index))) continue;
         budget = share;
         pushLinkCell(index);
         extendLink(squares[index].kind, best);
@@ -80,32 +105,60 @@ MovePlanner::Move MovePlanner::planLink() {
     return best;
 }
 
+MovePlanner::Move MovePlanner::planStraightLink() {
+    scope = LinkScope();
+    Move best;
+    // Right, up, up-right and up-left: each line is walked from both ends by
+    // starting at every cell.
+    const int steps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
+    for (int index = 0; index < static_cast<int>(squares.size()); ++index) {
+        if (!squares[index].linkable) continue;
+        for (const auto& step : steps) {
+            const ItemType* kind = squares[index].kind;
+            pushLinkCell(index);
+            Cell cell = cellOf(index);
+            for (int row = cell.row + step[0], column = cell.column + step[1]; isInside(row, column);
+                 row += step[0], column += step[1]) {
+                int next = indexOf(row, column);
+                if (!mayJoin(next, kind)) break;
+                kind = LinkRule::kindAfter(kind, squares[next].item);
+                pushLinkCell(next);
+                if (static_cast<int>(path.size()) >= MIN_LINK) offerLink(best);
+            }
+            while (!path.empty()) popLinkCell();
+        }
+    }
+    return best;
+}
+
+int MovePlanner::countLinkPartners(int row, int column) const {
+    if (!isInside(row, column) || !squares[indexOf(row, column)].linkable) return 0;
+    int index = indexOf(row, column);
+    return onwardChoices(index, squares[index].kind);
+}
+
+void MovePlanner::offerLink(Move& best) const {
+    float value = static_cast<float>(linkPoints(static_cast<int>(path.size()), peaches)) +
+                  CRACK_VALUE * static_cast<float>(cracks);
+    if (greatestSave > 0) value += hourglassValue(onPath) - PEACH_RESERVE * greatestSave * static_cast<float>(peaches);
+    if (!beats(Kind::Link, value, best)) return;
+    best.kind = Kind::Link;
+    best.value = value;
+    best.path.clear();
+    for (int index : path) best.path.push_back(cellOf(index));
+}
+
 void MovePlanner::extendLink(const ItemType* kind, Move& best) {
     --budget;
     int length = static_cast<int>(path.size());
-    if (length >= MIN_LINK) {
-        float value = static_cast<float>(linkPoints(length, peaches)) + CRACK_VALUE * static_cast<float>(cracks);
-        if (greatestSave > 0)
-            value += hourglassValue(onPath) - PEACH_RESERVE * greatestSave * static_cast<float>(peaches);
-        if (beats(Kind::Link, value, best)) {
-            best.kind = Kind::Link;
-            best.value = value;
-            best.path.clear();
-            for (int index : path) best.path.push_back(cellOf(index));
-        }
-    }
-    Cell last = cellOf(path.back());
+    if (length >= MIN_LINK) offerLink(best);
+    if (scope.maxLength > 0 && length >= scope.maxLength) return;
     std::array<std::pair<int, int>, LinkRule::NEIGHBOUR_COUNT> choices;
     int count = 0;
-    for (int k = 0; k < LinkRule::NEIGHBOUR_COUNT; ++k) {
-        int row = last.row + LinkRule::ROW_OFFSETS[k];
-        int column = last.column + LinkRule::COLUMN_OFFSETS[k];
-        if (!isInside(row, column)) continue;
-        int index = indexOf(row, column);
-        const Square& square = squares[index];
-        if (!square.linkable || (onPath & bit(index)) || !LinkRule::joins(kind, square.item)) continue;
-        choices[count++] = {onwardChoices(index, LinkRule::kindAfter(kind, square.item)), index};
-    }
+    forEachLinkNeighbour(path.back(), [&](int index) {
+        if (mayJoin(index, kind))
+            choices[count++] = {onwardChoices(index, LinkRule::kindAfter(kind, squares[index].item)), index};
+    });
     // Cells with the fewest ways on first: long paths turn up early, which
     // matters once the budget runs out.
     std::stable_sort(choices.begin(), choices.begin() + count,
@@ -118,17 +171,17 @@ void MovePlanner::extendLink(const ItemType* kind, Move& best) {
     }
 }
 
+bool MovePlanner::mayJoin(int index, const ItemType* kind) const {
+    const Square& square = squares[index];
+    return square.linkable && !(onPath & bit(index)) && (scope.cells & bit(index)) &&
+           LinkRule::joins(kind, square.item);
+}
+
 int MovePlanner::onwardChoices(int index, const ItemType* kind) const {
-    Cell cell = cellOf(index);
     int count = 0;
-    for (int k = 0; k < LinkRule::NEIGHBOUR_COUNT; ++k) {
-        int row = cell.row + LinkRule::ROW_OFFSETS[k];
-        int column = cell.column + LinkRule::COLUMN_OFFSETS[k];
-        if (!isInside(row, column)) continue;
-        int next = indexOf(row, column);
-        const Square& square = squares[next];
-        if (next != index && square.linkable && !(onPath & bit(next)) && LinkRule::joins(kind, square.item)) ++count;
-    }
+    forEachLinkNeighbour(index, [&](int next) {
+        if (next != index && mayJoin(next, kind)) ++count;
+    });
     return count;
 }
 
@@ -136,26 +189,16 @@ void MovePlanner::pushLinkCell(int index) {
     path.push_back(index);
     onPath |= bit(index);
     peaches += squares[index].peach;
-    Cell cell = cellOf(index);
-    for (int side = 0; side < 4; ++side) {
-        int row = cell.row + SIDE_ROWS[side];
-        int column = cell.column + SIDE_COLUMNS[side];
-        if (!isInside(row, column)) continue;
-        int neighbour = indexOf(row, column);
+    forEachSideNeighbour(index, [&](int neighbour) {
         if (++hits[neighbour] <= squares[neighbour].frozen) ++cracks;
-    }
+    });
 }
 
 void MovePlanner::popLinkCell() {
     int index = path.back();
-    Cell cell = cellOf(index);
-    for (int side = 0; side < 4; ++side) {
-        int row = cell.row + SIDE_ROWS[side];
-        int column = cell.column + SIDE_COLUMNS[side];
-        if (!isInside(row, column)) continue;
-        int neighbour = indexOf(row, column);
+    forEachSideNeighbour(index, [&](int neighbour) {
         if (hits[neighbour]-- <= squares[neighbour].frozen) --cracks;
-    }
+    });
     peaches -= squares[index].peach;
     onPath &= ~bit(index);
     path.pop_back();
@@ -254,6 +297,13 @@ float MovePlanner::saveValue(const Square& hourglass) const {
     return POINTS_PER_SECOND * lost * (0.25f + 0.75f * low);
 }
 
+bool MovePlanner::isWithinPeachReach(int from, int to) const {
+    if (peachReach < 0) return true;
+    Cell a = cellOf(from);
+    Cell b = cellOf(to);
+    return std::max(std::abs(a.row - b.row), std::abs(a.column - b.column)) <= peachReach;
+}
+
 float MovePlanner::hourglassValue(std::uint64_t removed) const {
     float value = 0;
     // Where the items left standing come to rest once each column closes its
@@ -273,17 +323,12 @@ float MovePlanner::hourglassValue(std::uint64_t removed) const {
     }
     for (int at = 0; at < static_cast<int>(settled.size()); ++at) {
         if (settled[at] < 0 || !squares[settled[at]].hourglass || squares[settled[at]].frozen > 0) continue;
-        Cell cell = cellOf(at);
-        for (int side = 0; side < 4; ++side) {
-            int row = cell.row + SIDE_ROWS[side];
-            int column = cell.column + SIDE_COLUMNS[side];
-            if (!isInside(row, column)) continue;
-            int neighbour = settled[indexOf(row, column)];
-            if (neighbour >= 0 && squares[neighbour].peach) {
-                value += saveValue(squares[settled[at]]);
-                break;
-            }
-        }
+        bool met = false;
+        forEachSideNeighbour(at, [&](int side) {
+            int neighbour = settled[side];
+            met = met || (neighbour >= 0 && squares[neighbour].peach && isWithinPeachReach(settled[at], neighbour));
+        });
+        if (met) value += saveValue(squares[settled[at]]);
     }
     return value;
 }

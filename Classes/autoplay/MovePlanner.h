@@ -45,21 +45,43 @@ public:
     // A peach spent in a link while an hourglass waits for one is missed.
     static constexpr float PEACH_RESERVE = 0.2f;
 
+    // Where a link search may go: the cells it may start from and pass over
+    // (bit row * columns + column), and how many cells it may take (0: any number).
+    struct LinkScope {
+        std::uint64_t cells = ~std::uint64_t(0);
+        int maxLength = 0;
+    };
+
     // `timeLeft`: seconds on the clock, below 0 on a level played by moves,
     // where hourglasses never run out.
     MovePlanner(const Board& board, float timeLeft);
+
+    // A peach coming to rest beside an hourglass counts only when it stood
+    // within this many cells of it before the move (below 0: at any distance).
+    void setPeachReach(int cells) { peachReach = cells; }
 
     // The most valuable of the three below; kind None when the board offers
     // nothing to play.
     Move plan();
     // The best of each kind of move, kind None when there is none.
     Move planLink();
+    Move planLink(const LinkScope& scope);
+    // The best link that runs straight along a row, a column or a diagonal.
+    Move planStraightLink();
     Move planKnife() const;
     Move planBomb() const;
+
+    // The more valuable of two moves; any move beats none.
+    static const Move& better(const Move& a, const Move& b);
 
     // Points of a hand link of `length` items of which `peaches` are peaches:
     // each item scores (length - 2) times (peaches + 1).
     static int linkPoints(int length, int peaches);
+    // How many neighbours of the cell could follow it in a link; 0 when it
+    // cannot start one.
+    int countLinkPartners(int row, int column) const;
+    int getRows() const { return rows; }
+    int getColumns() const { return columns; }
 
 private:
     struct Square {
@@ -80,7 +102,19 @@ private:
     bool isInside(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
     Cell cellOf(int index) const { return Cell{index / columns, index % columns}; }
 
+    // Calls visit(neighbour) for each cell at the given offsets from `index`
+    // that lies on the board.
+    template <class Visit>
+    void forEachNeighbour(int index, const int* rowOffsets, const int* columnOffsets, int count, Visit&& visit) const;
+    template <class Visit>
+    void forEachLinkNeighbour(int index, Visit&& visit) const;
+    template <class Visit>
+    void forEachSideNeighbour(int index, Visit&& visit) const;
+
     void extendLink(const ItemType* kind, Move& best);
+    // Keeps the link grown so far in `best` when it is worth more.
+    void offerLink(Move& best) const;
+    bool mayJoin(int index, const ItemType* kind) const;
     int onwardChoices(int index, const ItemType* kind) const;
     void pushLinkCell(int index);
     void popLinkCell();
@@ -91,12 +125,15 @@ private:
     // takes away and those a peach comes to rest beside once the gaps close.
     float hourglassValue(std::uint64_t removed) const;
     float saveValue(const Square& hourglass) const;
+    bool isWithinPeachReach(int from, int to) const;
 
     int rows;
     int columns;
     float timeLeft;
     // What saving the most threatening hourglass is worth; 0 without one.
     float greatestSave = 0;
+    int peachReach = -1;
+    LinkScope scope;
     std::vector<Square> squares;
 
     // The link being grown.

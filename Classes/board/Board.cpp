@@ -158,7 +158,7 @@ void Board::construct(int columnCount, int rowCount, IBoardEventListener* boardL
     conflictRunning = false;
     listener = boardListener ? boardListener : &theNullBoardEventListener;
     setIdleHandlers();
-    knifeInHand = nullptr;
+    knifeStroke.knife = nullptr;
     minLinkLength = DEFAULT_MIN_LINK_LENGTH;
 
     linker = std::make_unique<Linker>();
@@ -226,9 +226,8 @@ void Board::reset(const ItemType*** initialKinds) {
     linker->resetCounter();
     hinter->reset();
     forcedKinds.clear();
-    cutItems.clear();
+    knifeStroke = KnifeStroke();
     touchEnabled = true;
-    knifeInHand = nullptr;
 }
 
 void Board::update(float dt) {
@@ -282,14 +281,11 @@ void Board::addItem(int row, int column, const ItemType* kind) {
 Item* Board::createAndDropItem(int row, int column, bool isLast) {
     Item* item = createItem(row, column, drawPlaceableKind(row, column));
     addChild(item);
-    // The mark: this board reports the item's landing.
-    if (isLast) item->setUserData(this);
+    if (isLast) item->setLandingMark(LandingMark::ReportFall);
     cell(row, column) = item;
     dropItem(item, REFILL_FALL_TIME, false);
     return item;
 }
-
-char Board::LINK_CHECK_MARK = 0;
 
 void Board::dropItem(Item* item, float duration, bool bounce) {
     const Point& centre = getCellCentre(item->getRow(), item->getColumn());
@@ -303,12 +299,11 @@ void Board::dropItem(Item* item, float duration, bool bounce) {
 
 void Board::onItemFinishFalling(Item* item) {
     item->setAvailable(true);
-    void* mark = item->getUserData();
-    item->setUserData(nullptr);
-    if (mark == this) {
+    LandingMark mark = item->takeLandingMark();
+    if (mark == LandingMark::ReportFall) {
         listener->onItemsDidFall();
         checkConflict();
-    } else if (mark == &LINK_CHECK_MARK) {
+    } else if (mark == LandingMark::CheckLink) {
         ensureLinkExists();
     }
 }
@@ -382,7 +377,7 @@ void Board::fillFullFruit(const ItemType*** initialKinds) {
             addItem(row, column, kind ? kind : drawPlaceableKind(row, column));
         }
     }
-    if (Item* first = getItem(0, 0)) first->setUserData(this);
+    if (Item* first = getItem(0, 0)) first->setLandingMark(LandingMark::ReportFall);
 }
 
 void Board::onFruitBeCut(int /*row*/, int /*column*/, int count, int peaches) {
@@ -410,7 +405,7 @@ void Board::onFruitBeCut(int /*row*/, int /*column*/, int count, int peaches) {
             lastDropped = createAndDropItem(row, column, ++dropped == count);
     // A refill nobody is told about (a knife cut, a collapsed item) could
     // still leave a board without a link and nothing to change it.
-    if (count == 0 && lastDropped) lastDropped->setUserData(&LINK_CHECK_MARK);
+    if (count == 0 && lastDropped) lastDropped->setLandingMark(LandingMark::CheckLink);
     touchEnabled = true;
     showPraise(count, peaches);
 }
@@ -649,38 +644,38 @@ void Board::onItemIsCutByKnife(Item* /*item*/) {}
 // Knife ------------------------------------------------------------------
 
 bool Board::onKnifeTouchBegan(Knife* knife, Touch* touch, InputEvent* /*event*/) {
-    lastKnifeTouch = touch->getLocation();
-    knifeInHand = knife;
-    knifeDirection = nullptr;
+    knifeStroke.lastTouch = touch->getLocation();
+    knifeStroke.knife = knife;
+    knifeStroke.direction = nullptr;
     reorderChild(knife, KNIFE_Z_ORDER);
     knife->setPosition(getCellCentre(knife->getRow(), knife->getColumn()));
     knife->onPressed(nullptr);
-    cutItems.emplace_back(knife);
+    knifeStroke.cutItems.emplace_back(knife);
     cell(knife->getRow(), knife->getColumn()) = nullptr;
     return true;
 }
 
 void Board::onKnifeTouchMoved(Touch* touch, InputEvent* /*event*/) {
-    if (!touchEnabled || !knifeInHand) return;
+    if (!touchEnabled || !knifeStroke.knife) return;
     Point location = touch->getLocation();
-    Point movement = location - lastKnifeTouch;
-    if (!knifeDirection) {
+    Point movement = location - knifeStroke.lastTouch;
+    if (!knifeStroke.direction) {
         // Short first movements add up until they show a way.
         if (movement.length() < KNIFE_START_DISTANCE) return;
         chooseKnifeLine(movement);
-        if (!knifeDirection) return;
+        if (!knifeStroke.direction) return;
     }
-    lastKnifeTouch = location;
-    bool alongRow = knifeDirection->isHorizontal();
+    knifeStroke.lastTouch = location;
+    bool alongRow = knifeStroke.direction->isHorizontal();
     moveKnifeAlong(alongRow, alongRow ? movement.x : movement.y);
 }
 
 void Board::chooseKnifeLine(const Point& movement) {
-    knifeDirection = knifeDirectionGetter(movement);
-    if (!knifeDirection) return;
-    bool horizontal = knifeDirection->isHorizontal();
-    int row = knifeInHand->getRow();
-    int column = knifeInHand->getColumn();
+    knifeStroke.direction = knifeDirectionGetter(movement);
+    if (!knifeStroke.direction) return;
+    bool horizontal = knifeStroke.direction->isHorizontal();
+    int row = knifeStroke.knife->getRow();
+    int column = knifeStroke.knife->getColumn();
     int index = horizontal ? column : row;
     int count = horizontal ? columns : rows;
     auto blocks = [&](int i) {
@@ -701,16 +696,16 @@ void Board::chooseKnifeLine(const Point& movement) {
             break;
         }
     }
-    knifeLineIndex = index;
-    knifeMinimum = low * CELL_SIZE;
-    knifeMaximum = high * CELL_SIZE + CELL_SIZE;
-    knifeSoundArmed = true;
+    knifeStroke.lineIndex = index;
+    knifeStroke.minimum = low * CELL_SIZE;
+    knifeStroke.maximum = high * CELL_SIZE + CELL_SIZE;
+    knifeStroke.soundArmed = true;
 }
 
 void Board::warnKnifeBlocked(bool pushingAnItem) {
-    if (!pushingAnItem || !knifeSoundArmed) return;
+    if (!pushingAnItem || !knifeStroke.soundArmed) return;
     playSound("sounds/CannotCut.mp3");
-    knifeSoundArmed = false;
+    knifeStroke.soundArmed = false;
 }
 
 // One line of the knife's travel, across a row or up and down a column.
@@ -718,43 +713,44 @@ void Board::moveKnifeAlong(bool alongRow, float delta) {
     if (delta == 0) return;
     const Direction* direction = alongRow ? (delta < 0 ? &Direction::WEST : &Direction::EAST)
                                           : (delta > 0 ? &Direction::NORTH : &Direction::SOUTH);
-    if (direction != knifeDirection) {
-        knifeDirection = direction;
-        knifeInHand->setDirection(direction);
-        knifeSoundArmed = true;
+    if (direction != knifeStroke.direction) {
+        knifeStroke.direction = direction;
+        knifeStroke.knife->setDirection(direction);
+        knifeStroke.soundArmed = true;
     }
-    int line = alongRow ? knifeInHand->getRow() : knifeInHand->getColumn();
+    int line = alongRow ? knifeStroke.knife->getRow() : knifeStroke.knife->getColumn();
     int cells = alongRow ? columns : rows;
     float extent = alongRow ? getContentSize().width : getContentSize().height;
     // Only a knife moving east reaches ahead of its centre.
     float lead = alongRow ? KNIFE_EAST_LEAD : 0;
     auto place = [this, alongRow](float at) {
         if (alongRow) {
-            knifeInHand->setPositionX(at);
+            knifeStroke.knife->setPositionX(at);
         } else {
-            knifeInHand->setPositionY(at);
+            knifeStroke.knife->setPositionY(at);
         }
     };
-    float at = (alongRow ? knifeInHand->getPositionX() : knifeInHand->getPositionY()) + delta;
-    if (at <= knifeMinimum) {
-        warnKnifeBlocked(at < knifeMinimum && at > 0);
-        place(knifeMinimum);
-        cutLineItems(alongRow, line, knifeLineIndex, -1);
-    } else if (at >= knifeMaximum) {
-        warnKnifeBlocked(at > knifeMaximum && at < extent);
-        place(knifeMaximum);
-        cutLineItems(alongRow, line, knifeLineIndex, cells);
+    float at = (alongRow ? knifeStroke.knife->getPositionX() : knifeStroke.knife->getPositionY()) + delta;
+    if (at <= knifeStroke.minimum) {
+        warnKnifeBlocked(at < knifeStroke.minimum && at > 0);
+        place(knifeStroke.minimum);
+        cutLineItems(alongRow, line, knifeStroke.lineIndex, -1);
+    } else if (at >= knifeStroke.maximum) {
+        warnKnifeBlocked(at > knifeStroke.maximum && at < extent);
+        place(knifeStroke.maximum);
+        cutLineItems(alongRow, line, knifeStroke.lineIndex, cells);
     } else {
         place(at);
         int index = static_cast<int>(at / CELL_SIZE);
-        if (index == knifeLineIndex) return;
-        cutLineItems(alongRow, line, knifeLineIndex, index);
+        if (index == knifeStroke.lineIndex) return;
+        cutLineItems(alongRow, line, knifeStroke.lineIndex, index);
         Item* item = alongRow ? cell(line, index) : cell(index, line);
         if (!item) return;
-        float depth = index < knifeLineIndex ? CELL_SIZE * index + CELL_SIZE - at : at - CELL_SIZE * index + lead;
+        float depth =
+            index < knifeStroke.lineIndex ? CELL_SIZE * index + CELL_SIZE - at : at - CELL_SIZE * index + lead;
         if (depth < KNIFE_CUT_DEPTH) return;
-        cutItem(item, knifeDirection);
-        knifeLineIndex = index;
+        cutItem(item, knifeStroke.direction);
+        knifeStroke.lineIndex = index;
     }
 }
 
@@ -772,14 +768,14 @@ void Board::cutLineItems(bool alongRow, int line, int from, int to) {
         if (!item) continue;
         if (!item->canBeCutted()) return;
         bool bomb = item->isBomb();
-        cutItem(item, knifeDirection);
+        cutItem(item, knifeStroke.direction);
         if (bomb) return;
     }
 }
 
 void Board::cutItem(Item* item, const Direction* /*direction*/) {
     if (item->isBomb()) {
-        if (knifeInHand) quickRemoveItem(knifeInHand);
+        if (knifeStroke.knife) quickRemoveItem(knifeStroke.knife);
         onBombCutted(static_cast<Bomb*>(item));
         return;
     }
@@ -788,17 +784,17 @@ void Board::cutItem(Item* item, const Direction* /*direction*/) {
     item->setVisible(false);
     createSpineEffect(row, column, item->getSkeletonData(), "BiCat", 0);
     playSound(CONNECT_SOUND);
-    cutItems.emplace_back(item);
+    knifeStroke.cutItems.emplace_back(item);
     cell(row, column) = nullptr;
     if (auto* fruit = dynamic_cast<Fruit*>(item)) listener->onFruitCutted(fruit);
 }
 
 void Board::onKnifeTouchEnded(Touch* touch, InputEvent* /*event*/) {
-    if (!knifeInHand) return;
-    RefPtr<Knife> knife(knifeInHand);
+    if (!knifeStroke.knife) return;
+    RefPtr<Knife> knife(knifeStroke.knife);
     int row = knife->getRow();
     int column = knife->getColumn();
-    int count = static_cast<int>(cutItems.size());
+    int count = static_cast<int>(knifeStroke.cutItems.size());
     // A knife that hit a bomb has left the board: used up, whatever it cut.
     bool used = count >= 2 || !knife->getParent() || cell(row, column);
     if (!used) {
@@ -807,7 +803,7 @@ void Board::onKnifeTouchEnded(Touch* touch, InputEvent* /*event*/) {
         cell(row, column) = knife.get();
         listener->onKnifeReleased();
     } else {
-        for (RefPtr<Item>& item : cutItems) removeItem(item.get());
+        for (RefPtr<Item>& item : knifeStroke.cutItems) removeItem(item.get());
         listener->onKnifeDidCut();
         int touchedRow = touchRow;
         int touchedColumn = touchColumn;
@@ -816,8 +812,7 @@ void Board::onKnifeTouchEnded(Touch* touch, InputEvent* /*event*/) {
         if (l_pScene) l_pScene->onFinishMoved();
         EasyTrackerHelper::trackEvent("GamePlay", "UseItem", "Knife", count);
     }
-    cutItems.clear();
-    knifeInHand = nullptr;
+    knifeStroke = KnifeStroke();
 }
 
 // Bomb -------------------------------------------------------------------
@@ -851,14 +846,24 @@ void Board::onBombFinishCountDown(Bomb* bomb) {
 }
 
 void Board::onBombFired(Bomb* bomb) {
+    // Only bombs already on the board when the first of a chain went off take
+    // part in it: one that a refill drops meanwhile waits for its own turn,
+    // or a board thick with bombs would blast and refill without end.
+    bool outermost = blastBombs.empty();
+    if (outermost) {
+        for (Item* item : itemCells)
+            if (item && item->isBomb()) blastBombs.insert(item);
+    }
     int row = bomb->getRow();
     int column = bomb->getColumn();
+    blastBombs.erase(bomb);
     removeItem(bomb);
     // Other bombs in the lines go off first, each with its own refill.
+    auto chains = [this](Item* item) { return item && blastBombs.count(item) > 0; };
     for (int r = 0; r < rows; ++r)
-        if (Item* item = cell(r, column); item && r != row && item->isBomb()) onBombFired(static_cast<Bomb*>(item));
+        if (Item* item = cell(r, column); r != row && chains(item)) onBombFired(static_cast<Bomb*>(item));
     for (int c = 0; c < columns; ++c)
-        if (Item* item = cell(row, c); item && c != column && item->isBomb()) onBombFired(static_cast<Bomb*>(item));
+        if (Item* item = cell(row, c); c != column && chains(item)) onBombFired(static_cast<Bomb*>(item));
     for (int r = 0; r < rows; ++r)
         if (Item* item = cell(r, column); item && r != row) onItemIsFiredByBomb(item);
     for (int c = 0; c < columns; ++c)
@@ -866,6 +871,7 @@ void Board::onBombFired(Bomb* bomb) {
     onFruitBeCut(row, column, BLAST_CLEARS, 0);
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
     playSound(BOMB_SOUND);
+    if (outermost) blastBombs.clear();
 }
 
 void Board::onItemIsFiredByBomb(Item* item) {
@@ -873,6 +879,8 @@ void Board::onItemIsFiredByBomb(Item* item) {
     int row = item->getRow();
     int column = item->getColumn();
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
+    // A pooled object may come back in the refill as a new bomb.
+    blastBombs.erase(item);
     removeItem(item);
     if (!item->isBomb() && l_pScene) l_pScene->addScore(getWorldPosition(row, column), BLAST_SCORE, 1);
     if (item->isHourglass()) item->onExploded();
@@ -964,9 +972,9 @@ void Board::addBlast(const Point& position, SkeletonData* data, const char* anim
 void Board::onBombDidExplosion() { listener->onBombDidExplosion(); }
 
 void Board::cancelTouchEvent() {
-    if (knifeInHand) {
-        quickRemoveItem(knifeInHand);
-        knifeInHand = nullptr;
+    if (knifeStroke.knife) {
+        quickRemoveItem(knifeStroke.knife);
+        knifeStroke.knife = nullptr;
     }
     if (isHandling(&Board::onBombTouchMoved))
         if (Item* item = getItem(touchRow, touchColumn); item && item->isBomb()) item->onReleased();
@@ -987,7 +995,7 @@ void Board::checkConflict() {
 
 // A knife or a bomb is always a move, also a knife in the hand.
 bool Board::hasKnifeOrBomb() const {
-    if (knifeInHand) return true;
+    if (knifeStroke.knife) return true;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             if (const Item* item = getItem(row, column); item && (item->isKnife() || item->isBomb())) return true;

@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "board/IBombEventListener.h"
 #include "board/IHourglassEventListener.h"
 #include "board/IItemEventListener.h"
 #include "board/IKnifeEventListener.h"
+#include "board/KnifeStroke.h"
 #include "engine/scene/SceneNode.h"
 
 class Bomb;
@@ -195,10 +197,6 @@ private:
     void peachConflictHourglassFinish(Fruit* peach, Hourglass* hourglass);
     void onCrabAppleSmokeMoveCallback(SceneNode* node, int row, int column);
 
-    // Marks the last item of a refill that no event reports, so its landing
-    // still looks for a link.
-    static char LINK_CHECK_MARK;
-
     std::vector<Item*> itemCells;
     std::vector<Item**> itemRows;
     std::vector<Point> cellCentres;
@@ -210,7 +208,6 @@ private:
     std::unique_ptr<Linker> linker;
     std::unique_ptr<Hint> hinter;
     std::unique_ptr<Shuffle> shuffler;
-    std::vector<RefPtr<Item>> cutItems;
     std::deque<const ItemType*> forcedKinds;
     int columns = 0;
     int rows = 0;
@@ -218,18 +215,14 @@ private:
     IBoardEventListener* listener;
     TouchHandler moveHandler = &Board::onIdleTouch;
     TouchHandler endHandler = &Board::onIdleTouch;
-    Point lastKnifeTouch;
     int touchRow = 0;
     int touchColumn = 0;
-    Knife* knifeInHand = nullptr;
     KnifeDirectionGetter knifeDirectionGetter;
-    const Direction* knifeDirection = nullptr;
-    int knifeLineIndex = 0;
-    float knifeMinimum = 0;
-    float knifeMaximum = 0;
-    bool knifeSoundArmed = false;
+    KnifeStroke knifeStroke;
     // Empty cells of each column while the gaps close.
     std::vector<int> gapsPerColumn;
+    // While a held bomb's blast runs: the bombs that may still join it.
+    std::unordered_set<const Item*> blastBombs;
 };
 
 // The board of the running level; set by the play screen before construct().

@@ -2,6 +2,7 @@
 
 #include "board/ItemType.h"
 #include "common/CircularShaker.h"
+#include "engine/base/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 IBombEventListener theNullBombEventListener;

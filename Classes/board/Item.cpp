@@ -1,7 +1,6 @@
 #include "board/Item.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -35,6 +34,7 @@ void Item::construct() {
     available = false;
     eventListener = nullptr;
     cutting = false;
+    landingMark_ = LandingMark::None;
 }
 
 void Item::construct(const ItemType& type) {
@@ -220,8 +220,6 @@ void Item::frozenBreak() {
 const char* Item::getKindName() const { return itemType ? itemType->getName() : "without a kind"; }
 
 SkeletonData* Item::getSkeletonData() const { return itemType ? itemType->getSkeletonData() : nullptr; }
-
-float Item::randomFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
 
 void Item::keepEngineAlive() { Director::getInstance(); }
 

@@ -11,6 +11,10 @@ class ItemType;
 class SkeletonAnimation;
 class SkeletonData;
 
+// What the board does when an item's fall ends: nothing, tell its listener
+// that the refill has landed, or make sure a link is left.
+enum class LandingMark { None, ReportFall, CheckLink };
+
 // Whatever stands in a board cell. The item only looks after its own look and
 // answers a few questions; the board owns every rule of play and calls the
 // hooks below to tell the item what happened to it.
@@ -79,6 +83,10 @@ public:
     SkeletonAnimation* getSkeleton() const { return skeleton; }
     SkeletonAnimation* getIceSkeleton() const { return iceSkeleton; }
 
+    void setLandingMark(LandingMark mark) { landingMark_ = mark; }
+    // The mark serves one landing: reading it clears it.
+    LandingMark takeLandingMark() { return std::exchange(landingMark_, LandingMark::None); }
+
 protected:
     // The pool of one concrete class, made on first use.
     template <typename T>
@@ -109,8 +117,6 @@ protected:
     SkeletonAnimation* addSkeleton(SkeletonData* data, const char* animation, bool loop);
     SkeletonAnimation* placeSkeleton(SkeletonAnimation* node, const char* animation, bool loop, int zOrder);
     const char* getKindName() const;
-    // A uniform draw in [0, 1).
-    static float randomFraction();
 
     const ItemType* itemType = nullptr;
     int frozenLevel = 0;
@@ -124,6 +130,8 @@ protected:
     float idleTimer = 0;
 
 private:
+    LandingMark landingMark_ = LandingMark::None;
+
     // Kept items are deleted when a pool goes at exit, and a node leaving
     // unschedules itself from the director: the director must outlive them.
     static void keepEngineAlive();

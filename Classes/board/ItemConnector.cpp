@@ -1,16 +1,11 @@
 #include "board/ItemConnector.h"
 
 #include "board/Direction.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 ItemConnector* ItemConnector::createItemConnector(const Point& from, const Point& to) {
-    auto* connector = new ItemConnector();
-    if (!connector->init(from, to)) {
-        delete connector;
-        return nullptr;
-    }
-    connector->autorelease();
-    return connector;
+    return createAutoreleased<ItemConnector>([&](ItemConnector& connector) { return connector.init(from, to); });
 }
 
 bool ItemConnector::init(const Point& from, const Point& to) {

@@ -1,6 +1,7 @@
 #include "board/Knife.h"
 
 #include "board/ItemType.h"
+#include "engine/base/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 IKnifeEventListener theNullKnifeEventListener;

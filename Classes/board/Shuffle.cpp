@@ -1,13 +1,13 @@
 #include "board/Shuffle.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 
 #include "board/Item.h"
 #include "board/ItemType.h"
 #include "board/LinkRule.h"
 #include "common/SwapArray.h"
+#include "engine/base/Random.h"
 
 Shuffle::Shuffle(Item*** grid, int columns, int rows)
     : grid(grid),
@@ -101,8 +101,8 @@ bool Shuffle::deploy(const ItemType* kind, int count, int peaches) {
     if (static_cast<int>(chain.size()) < count) return false;
 
     std::fill(resultCells.begin(), resultCells.end(), nullptr);
-    int row = static_cast<int>(lrand48() % rows);
-    int column = static_cast<int>(lrand48() % columns);
+    int row = randomBelow(rows);
+    int column = randomBelow(columns);
     result[row][column] = chain.back();
     chain.pop_back();
     if (!deploy(row, column, chain)) return false;

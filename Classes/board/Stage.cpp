@@ -1,9 +1,12 @@
 #include "board/Stage.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "common/GameAssert.h"
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
 namespace {
@@ -19,8 +22,9 @@ void readTarget(const ValueMap& map, const char* key, int& target) {
     if (value) target = value->asInt();
 }
 
-// Pieces between commas, read as atoi does; cells the text does not reach are free.
-void readFrozenStatus(const std::string& text, int (&frozenStatus)[Stage::CELL_COUNT]) {
+// Pieces between commas, read as atoi does; cells the text does not reach are
+// free. Levels outside the ice's 0 to 3 are brought to the nearer end.
+void readFrozenStatus(const std::string& text, const char* path, int (&frozenStatus)[Stage::CELL_COUNT]) {
     std::size_t start = 0;
     for (int cell = 0; cell < Stage::CELL_COUNT; ++cell) {
         if (start > text.size()) {
@@ -29,8 +33,27 @@ void readFrozenStatus(const std::string& text, int (&frozenStatus)[Stage::CELL_C
         }
         std::size_t comma = text.find(',', start);
         std::size_t end = comma == std::string::npos ? text.size() : comma;
-        frozenStatus[cell] = std::atoi(text.substr(start, end - start).c_str());
+        int level = std::atoi(text.substr(start, end - start).c_str());
+        frozenStatus[cell] = std::clamp(level, 0, Stage::MAX_FROZEN_LEVEL);
+        if (frozenStatus[cell] != level)
+            logError("Stage file \"%s\": \"FrozenStatus\" piece %d is %d, outside 0 to %d; read as %d", path, cell,
+                     level, Stage::MAX_FROZEN_LEVEL, frozenStatus[cell]);
         start = end + 1;
+    }
+}
+
+// Every kind from its name; a missing one weighs 0, and so does a negative
+// weight, which no draw could make sense of.
+void readWeights(const ValueMap& weights, const char* path, int (&itemWeights)[ItemType::COUNT]) {
+    for (int id = 0; id < ItemType::COUNT; ++id) {
+        const char* name = ItemType::getItemType(id)->getName();
+        const Value* weight = find(weights, name);
+        itemWeights[id] = weight ? weight->asInt() : 0;
+        if (itemWeights[id] < 0) {
+            logError("Stage file \"%s\": \"Items\" weight of \"%s\" is %d, below 0; read as 0", path, name,
+                     itemWeights[id]);
+            itemWeights[id] = 0;
+        }
     }
 }
 }  // namespace
@@ -46,13 +69,15 @@ bool Stage::loadStage(Stage& stage, const char* path) {
     if (const Value* time = find(map, "Time")) stage.time = time->asInt();
     if (const Value* action = find(map, "Action")) stage.actionCount = action->asInt();
     if (const Value* items = find(map, "Items")) {
-        const ValueMap& weights = items->asValueMap();
-        for (int id = 0; id < ItemType::COUNT; ++id) {
-            const Value* weight = find(weights, ItemType::getItemType(id)->getName());
-            stage.itemWeights[id] = weight ? weight->asInt() : 0;
-        }
+        if (items->getType() == Value::Type::Dictionary)
+            readWeights(items->asValueMap(), path, stage.itemWeights);
+        else
+            logError("Stage file \"%s\": \"Items\" is not a dictionary; the weights keep their values", path);
     }
-    if (const Value* frozen = find(map, "FrozenStatus")) readFrozenStatus(frozen->asString(), stage.frozenStatus);
+    if (std::none_of(std::begin(stage.itemWeights), std::end(stage.itemWeights), [](int weight) { return weight > 0; }))
+        logError("Stage file \"%s\": no kind in \"Items\" weighs more than 0; the board is dealt bananas", path);
+    if (const Value* frozen = find(map, "FrozenStatus"))
+        readFrozenStatus(frozen->asString(), path, stage.frozenStatus);
     return true;
 }
 

@@ -8,11 +8,15 @@
 class Stage {
 public:
     static constexpr int CELL_COUNT = 49;
+    static constexpr int MAX_FROZEN_LEVEL = 3;
 
     Stage();
 
     // Fills `stage` from the dictionary file at `path`; false, leaving it
-    // untouched, when the file yields nothing.
+    // untouched, when the file yields nothing. Values no level can be played
+    // with are logged with the file and the field and read safely: negative
+    // weights as 0, ice outside 0 to 3 as the nearer end, an "Items" that is
+    // not a dictionary as missing.
     static bool loadStage(Stage& stage, const char* path);
 
     int getTarget() const { return target; }

@@ -80,7 +80,7 @@ FloatTo* FloatTo::clone() const { return create(getter_, setter_, duration_, end
 
 FloatTo* FloatTo::reverse() const {
     if (!started_) {
-        // The line number is the one field reports of this assertion carry.
+        // A fixed line, so the logged text stays the same when this file changes.
         checkAssert(false, "reverse() not be supported in FloatTo!", kSource, "reverse", 152);
         return nullptr;
     }
@@ -132,7 +132,7 @@ Pair* Pair::create(Action* first, Action* second, int mode) {
 }
 
 bool Pair::init(Action* first, Action* second, int mode) {
-    // The line numbers are the ones field reports of these assertions carry.
+    // Fixed lines, so the logged texts stay the same when this file changes.
     checkAssert(!first_, "E8787987876", kSource, "init", 390);
     checkAssert(!second_, "E8787987877", kSource, "init", 391);
     bool knownMode = checkAssert(mode >= ONE_AFTER_ANOTHER && mode <= UNTIL_BOTH_DONE, "E8989098909", kSource,
@@ -235,7 +235,7 @@ Shake* Shake::clone() const {
 }
 
 Shake* Shake::reverse() const {
-    // The line number is the one field reports of this assertion carry.
+    // A fixed line, so the logged text stays the same when this file changes.
     checkAssert(false, "reverse() not be supported!", kSource, "reverse", 201);
     return nullptr;
 }

@@ -1,6 +1,6 @@
 #include "common/CircleNode.h"
 
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 
 CircleNode* CircleNode::create(float radius, float pixelsPerSegment, bool solid) {
     return createAutoreleased<CircleNode>(

@@ -2,15 +2,18 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
+#include "engine/base/Random.h"
+
 namespace {
 constexpr float PI = 3.14159265358979f;
 }
 
 CircularShaker* CircularShaker::create(float minRadius, float maxRadius, float speed) {
-    auto* shaker = new CircularShaker();
-    shaker->construct(minRadius, maxRadius, speed);
-    shaker->autorelease();
-    return shaker;
+    return createAutoreleased<CircularShaker>([&](CircularShaker& shaker) {
+        shaker.construct(minRadius, maxRadius, speed);
+        return true;
+    });
 }
 
 CircularShaker::CircularShaker() = default;
@@ -23,13 +26,13 @@ void CircularShaker::construct(float minRadiusValue, float maxRadiusValue, float
 }
 
 Point CircularShaker::pointOnRing() const {
-    float radius = minRadius + (maxRadius - minRadius) * random();
+    float radius = minRadius + (maxRadius - minRadius) * randomFraction();
     return Point(std::cos(angle), std::sin(angle)) * radius;
 }
 
 void CircularShaker::play() {
     legStart = Point::ZERO;
-    angle = random() * 2 * PI;
+    angle = randomFraction() * 2 * PI;
     legDelta = pointOnRing();
     legDuration = legDelta.length() / speed;
     legElapsed = 0;
@@ -52,7 +55,7 @@ bool CircularShaker::update(float dt) {
     }
     legStart += legDelta;
     // Back across the ring, within a quarter turn of straight back.
-    angle = angle + PI + (2 * random() - 1) * PI / 2;
+    angle = angle + PI + (2 * randomFraction() - 1) * PI / 2;
     legDelta = pointOnRing() - legStart;
     legDuration = legDelta.length() / speed;
     legElapsed = 0;

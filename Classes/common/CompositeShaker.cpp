@@ -2,14 +2,17 @@
 
 #include <cstdarg>
 
+#include "engine/base/CreateAutoreleased.h"
+
 CompositeShaker* CompositeShaker::create(Shaker* first, ...) {
-    auto* composite = new CompositeShaker();
     va_list rest;
     va_start(rest, first);
-    for (Shaker* shaker = first; shaker; shaker = va_arg(rest, Shaker*)) composite->add(shaker);
+    CompositeShaker* composite = createAutoreleased<CompositeShaker>([&](CompositeShaker& made) {
+        for (Shaker* shaker = first; shaker; shaker = va_arg(rest, Shaker*)) made.add(shaker);
+        made.finished = made.allFinished();
+        return true;
+    });
     va_end(rest);
-    composite->finished = composite->allFinished();
-    composite->autorelease();
     return composite;
 }
 
@@ -48,12 +51,12 @@ Point CompositeShaker::getDeltaPosition() const {
 }
 
 Shaker* CompositeShaker::clone() const {
-    auto* copy = new CompositeShaker();
-    for (const RefPtr<Shaker>& shaker : shakers) {
-        // A member that cannot be copied has said so; the copy goes without it.
-        if (Shaker* memberCopy = shaker->clone()) copy->add(memberCopy);
-    }
-    copy->finished = finished;
-    copy->autorelease();
-    return copy;
+    return createAutoreleased<CompositeShaker>([&](CompositeShaker& copy) {
+        for (const RefPtr<Shaker>& shaker : shakers) {
+            // A member that cannot be copied has said so; the copy goes without it.
+            if (Shaker* memberCopy = shaker->clone()) copy.add(memberCopy);
+        }
+        copy.finished = finished;
+        return true;
+    });
 }

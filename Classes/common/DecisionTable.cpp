@@ -1,8 +1,7 @@
 #include "common/DecisionTable.h"
 
-#include <cstdlib>
-
 #include "common/StringHelper.h"
+#include "engine/base/Random.h"
 
 void DecisionTable::construct(int capacity) {
     capacity_ = capacity > 0 ? capacity : 0;
@@ -118,7 +117,7 @@ void DecisionTable::setSlotEnabled(int slot, bool enabled) {
 
 int DecisionTable::drawSlot() const {
     if (!(total_ > 0)) return -1;
-    float r = static_cast<float>(lrand48()) / 2147483648.0f * total_;
+    float r = randomFraction() * total_;
     int last = -1;
     for (int slot = 0; slot < count_; ++slot) {
         float weight = weights_[slot];

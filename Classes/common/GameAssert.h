@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 
-// The log names each source as the shipped build did ("jni/../../Classes/UserData"),
-// so a report from the field and one from here read alike.
+// The log names each source by one fixed path ("jni/../../Classes/UserData"),
+// not by where this build compiles it, so an assertion's text is the same in every build.
 #define GAME_SOURCE(name) "jni/../../Classes/" name
 
 // Log-and-continue check at the caller's function and line; yields the condition.

@@ -1,7 +1,7 @@
 #include "common/GridNode.h"
 
 #include "common/GameAssert.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 
 GridNode* GridNode::create(int columns, int rows, float cellWidth, float cellHeight) {
     return createAutoreleased<GridNode>(

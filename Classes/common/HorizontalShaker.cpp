@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
+#include "engine/base/Random.h"
+
 HorizontalShaker* HorizontalShaker::create(float firstCenter, float firstRange, float secondCenter,
                                            float secondRange, float speed) {
-    auto* shaker = new HorizontalShaker();
-    shaker->construct(firstCenter, firstRange, secondCenter, secondRange, speed);
-    shaker->autorelease();
-    return shaker;
+    return createAutoreleased<HorizontalShaker>([&](HorizontalShaker& shaker) {
+        shaker.construct(firstCenter, firstRange, secondCenter, secondRange, speed);
+        return true;
+    });
 }
 
 HorizontalShaker::HorizontalShaker() = default;
@@ -23,13 +26,13 @@ void HorizontalShaker::construct(float firstCenterValue, float firstRangeValue, 
 }
 
 float HorizontalShaker::target(bool secondSide) const {
-    float u = random();
+    float u = randomFraction();
     return secondSide ? secondCenter + (2 * u - 1) * secondRange : firstCenter + (2 * u - 1) * firstRange;
 }
 
 void HorizontalShaker::play() {
     legStart = 0;
-    side = random() > 0.5f;
+    side = randomFraction() > 0.5f;
     legDelta = target(side);
     legDuration = std::fabs(legDelta) / speed;
     legElapsed = 0;

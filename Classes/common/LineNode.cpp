@@ -1,6 +1,6 @@
 #include "common/LineNode.h"
 
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 
 LineNode* LineNode::create(const Point& start, const Point& end) {
     return createAutoreleased<LineNode>([&](LineNode& node) { return node.init(start, end); });

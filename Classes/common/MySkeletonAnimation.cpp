@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/skeleton/SkeletonReader.h"
 
 MySkeletonAnimation* MySkeletonAnimation::createWithData(SkeletonData* data) {
-    auto* node = new MySkeletonAnimation();
-    node->initWithData(data);
-    node->autorelease();
-    return node;
+    return createAutoreleased<MySkeletonAnimation>([&](MySkeletonAnimation& node) { return node.initWithData(data); });
 }
 
 MySkeletonAnimation* MySkeletonAnimation::createWithFile(const char* skeletonFile, Atlas* atlas, float scale) {

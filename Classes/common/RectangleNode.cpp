@@ -1,6 +1,6 @@
 #include "common/RectangleNode.h"
 
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 
 RectangleNode* RectangleNode::create(bool solid) {
     return createAutoreleased<RectangleNode>([&](RectangleNode& node) { return node.init(solid); });

@@ -1,7 +1,5 @@
 #include "common/Shaker.h"
 
-#include <cstdlib>
-
 #include "common/GameAssert.h"
 
 Shaker::~Shaker() = default;
@@ -17,9 +15,7 @@ bool Shaker::isFinished() const { return true; }
 Point Shaker::getDeltaPosition() const { return Point::ZERO; }
 
 Shaker* Shaker::clone() const {
-    // The line number is the one field reports of this assertion carry.
+    // A fixed line, so the logged text stays the same when this file changes.
     checkAssert(false, "clone() not be supported!", GAME_SOURCE("common/Shaker"), "clone", 25);
     return nullptr;
 }
-
-float Shaker::random() { return static_cast<float>(lrand48()) / 2147483648.0f; }

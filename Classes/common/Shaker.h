@@ -22,8 +22,4 @@ public:
     // A new shaker of the same kind and parameters; null (after an
     // assertion) for kinds that cannot be copied.
     virtual Shaker* clone() const;
-
-protected:
-    // A fresh uniform draw in [0, 1).
-    static float random();
 };

@@ -1,16 +1,13 @@
 #include "common/SwapArray.h"
 
-#include <cstdlib>
 #include <utility>
 
-namespace {
-int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
-}  // namespace
+#include "engine/base/Random.h"
 
 void swapArray(int* values, int count) {
     // With one value the halves below would be empty and the draws divide by zero.
     if (!values || count < 2) return;
-    float x = static_cast<float>(lrand48()) / 2147483648.0f;
+    float x = randomFraction();
     if (count == 2) {
         if (x > 0.5f) std::swap(values[0], values[1]);
         return;

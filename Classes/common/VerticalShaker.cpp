@@ -1,11 +1,13 @@
 #include "common/VerticalShaker.h"
 
+#include "engine/base/CreateAutoreleased.h"
+
 VerticalShaker* VerticalShaker::create(float firstCenter, float firstRange, float secondCenter, float secondRange,
                                        float speed) {
-    auto* shaker = new VerticalShaker();
-    shaker->construct(firstCenter, firstRange, secondCenter, secondRange, speed);
-    shaker->autorelease();
-    return shaker;
+    return createAutoreleased<VerticalShaker>([&](VerticalShaker& shaker) {
+        shaker.construct(firstCenter, firstRange, secondCenter, secondRange, speed);
+        return true;
+    });
 }
 
 Point VerticalShaker::getDeltaPosition() const { return Point(0, getValue()); }

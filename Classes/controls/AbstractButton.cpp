@@ -1,7 +1,7 @@
 #include "controls/AbstractButton.h"
 
 #include "common/GameAssert.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"

@@ -1,6 +1,6 @@
 #include "controls/BaseButton.h"
 
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 
 BaseButton* BaseButton::create(const ButtonCallback& callback) {
     return createAutoreleased<BaseButton>([&](BaseButton& b) { return b.init(callback); });

@@ -1,7 +1,8 @@
 #include "controls/PopupButton.h"
 
-#include "engine/action/ActionHelpers.h"
 #include "engine/action/ScaleActions.h"
+#include "engine/base/CreateAutoreleased.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,6 +1,7 @@
 #include "controls/ToogleButton.h"
 
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
 namespace {

@@ -1,17 +1,12 @@
 #include "levelplay/Glass.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 
 Glass* Glass::create() {
-    Glass* glass = new Glass();
-    if (!glass->init()) {
-        delete glass;
-        return nullptr;
-    }
-    glass->autorelease();
-    return glass;
+    return createAutoreleased<Glass>([](Glass& glass) { return glass.init(); });
 }
 
 bool Glass::init() {

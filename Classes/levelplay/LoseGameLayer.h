@@ -1,12 +1,11 @@
 #pragma once
 
-#include "levelplay/GamePanel.h"
+#include "levelplay/EndGamePanel.h"
 
 class IEndGameListener;
-class RectangleNode;
 
 // The panel of a lost level: its score, a retry and the way to the map.
-class LoseGameLayer : public GamePanel {
+class LoseGameLayer : public EndGamePanel {
 public:
     static constexpr int REPLAY_ACTION = 0;
     static constexpr int HOME_ACTION = 1;
@@ -15,15 +14,4 @@ public:
 
     void construct(IEndGameListener* listener, int score);
     void onActionPerformed(EngineObject* sender, int actionId) override;
-
-    RectangleNode* getContainer() const { return container; }
-
-protected:
-    void onBackPressed() override;
-
-private:
-    void goHome();
-
-    IEndGameListener* listener = nullptr;
-    RectangleNode* container = nullptr;
 };

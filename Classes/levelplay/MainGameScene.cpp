@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "board/Board.h"
 #include "board/Fruit.h"
@@ -14,7 +13,9 @@
 #include "controls/ToogleButton.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/input/EventListener.h"
 #include "engine/io/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
@@ -63,8 +64,6 @@ const char* const LOSE_PANEL = "LoseGameLayer";
 // The tablet design stands the plates lower.
 float tabletOffset() { return l_bDesignForTablets ? 40 : 0; }
 
-float uniformFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
-
 Sprite* frameSprite(const char* name) { return Sprite::createWithSpriteFrameName(name); }
 }  // namespace
 
@@ -99,13 +98,7 @@ SceneNode* MainGameScene::createScene(int level) {
 }
 
 MainGameScene* MainGameScene::create(int level, const Stage& stage) {
-    MainGameScene* screen = new MainGameScene();
-    if (!screen->init(level, stage)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return createAutoreleased(new MainGameScene(), [&](MainGameScene& screen) { return screen.init(level, stage); });
 }
 
 MainGameScene::~MainGameScene() {
@@ -119,13 +112,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode key, InputEvent*) {
         if (key == KeyCode::Back || key == KeyCode::Menu || key == KeyCode::Backspace) {
-            setPaused(true);
-            pausePanel->setVisible(true);
-            fadeDimmer(0.5f, VEILED);
-            // On the panel, not on the screen: the screen has just been
-            // paused and would hold the ad until play resumed.
-            pausePanel->runAction(
-                Sequence::create(DelayTime::create(0.7f), CallFunc::create([] { showInterstitialAd(); })));
+            if (showPausePanel()) showInterstitialAdLater(0.7f);
         } else if (key == KeyCode::Home) {
             logDebug("You pressed home button");
         }
@@ -269,7 +256,7 @@ void MainGameScene::addScore(const Point& position, int points, int multiplier) 
     popup->setScale(0.2f);
     popup->setOpacity(0);
     addChild(popup, 3, SCORE_POPUP_TAG);
-    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * uniformFraction(), scorePlate->getPosition(), 50, 2),
+    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * randomFraction(), scorePlate->getPosition(), 50, 2),
                                       RemoveSelf::create()));
     popup->runAction(Sequence::create({FadeIn::create(0.2f), DelayTime::create(1), FadeOut::create(0.2f)}));
     popup->runAction(Sequence::create(ScaleTo::create(0.25f, 1.3f), ScaleTo::create(0.1f, 0.8f)));
@@ -413,6 +400,7 @@ void MainGameScene::onTimerFinishIncreaseByConflict(SceneNode* node) {
 }
 
 void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
+    endUnderway_ = true;
     setPaused(true);
     Point from = board->getWorldPosition(hourglass);
     board->quickRemoveItem(hourglass);
@@ -471,6 +459,7 @@ Point MainGameScene::getStubPosition(ProgressTimer* bar) {
 void MainGameScene::onTimeOut() {
     setInteractionEnabled(false);
     setPaused(false);
+    endUnderway_ = false;
     ending = true;
     endCountdown = END_DELAY;
     board->setTouchEnable(false);
@@ -483,8 +472,7 @@ void MainGameScene::endGame() {
         onLoseGame();
     else
         onWinGame();
-    if (uniformFraction() > 0.000001f)
-        runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([] { showInterstitialAd(); })));
+    if (randomFraction() > 0.000001f) showInterstitialAdLater(0.4f);
 }
 
 void MainGameScene::onWinGame() {
@@ -504,6 +492,12 @@ void MainGameScene::onLoseGame() {
 
 void MainGameScene::showInterstitialAd() { AdmobHelper::showInterstitialAd(); }
 
+void MainGameScene::showInterstitialAdLater(float delay) {
+    // On the pause panel, not on the screen: a paused screen (the back key, a
+    // shuffle that found no link) would hold the ad, and a retry would drop it.
+    pausePanel->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { showInterstitialAd(); })));
+}
+
 // ---- Pause, sound, retry and quit --------------------------------------
 
 void MainGameScene::setPaused(bool paused) {
@@ -517,10 +511,7 @@ void MainGameScene::setPaused(bool paused) {
 
 void MainGameScene::onActionPerformed(EngineObject*, int action) {
     if (action == PAUSE_ACTION) {
-        setPaused(true);
-        pausePanel->setVisible(true);
-        fadeDimmer(0.5f, VEILED);
-        playEffect("sounds/buttontouch.mp3");
+        if (showPausePanel()) playEffect("sounds/buttontouch.mp3");
     } else if (action == SOUND_ACTION) {
         theUserData.setSoundOn(!theUserData.isSoundOn());
         if (theUserData.isSoundOn()) {
@@ -530,6 +521,19 @@ void MainGameScene::onActionPerformed(EngineObject*, int action) {
             AudioEngine::getInstance().stopAllEffects();
         }
     }
+}
+
+// The pause button and the back keys: the screen stops under the veil. While
+// the level is being decided they wait: a pause would hold its end, and the
+// pause panel could resume play in the middle of it or leave for the map with
+// the result undecided. The end panel, which stores the result first, answers
+// them once it shows.
+bool MainGameScene::showPausePanel() {
+    if (isLevelBeingDecided()) return false;
+    setPaused(true);
+    pausePanel->setVisible(true);
+    fadeDimmer(0.5f, VEILED);
+    return true;
 }
 
 void MainGameScene::onResumeGame() {
@@ -549,9 +553,9 @@ void MainGameScene::setInteractionEnabled(bool enabled) {
 
 void MainGameScene::onRetryGame() {
     replay();
-    setPaused(false);
+    // A retry from the pause panel ends the pause as well.
+    onResumeGame();
     removeChildByTag(GLASS_TAG);
-    fadeDimmer(0.5f, 0);
 }
 
 void MainGameScene::replay() {
@@ -562,6 +566,7 @@ void MainGameScene::replay() {
 void MainGameScene::reset() {
     // A retry starts clean: no countdown, no score still on its way.
     ending = false;
+    endUnderway_ = false;
     stopAllActions();
     while (getChildByTag(SCORE_POPUP_TAG)) removeChildByTag(SCORE_POPUP_TAG);
     // A hidden end panel would still answer the back key, and a win has
@@ -591,7 +596,10 @@ void MainGameScene::onQuitGame() { GamePanel::fadeTo(MapScene::createScene()); }
 
 void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), 9, 1); }
 
-void MainGameScene::onBombCutted(Bomb*) { setPaused(true); }
+void MainGameScene::onBombCutted(Bomb*) {
+    endUnderway_ = true;
+    setPaused(true);
+}
 
 void MainGameScene::onBombDidExplosion() { onTimeOut(); }
 

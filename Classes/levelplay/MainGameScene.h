@@ -113,6 +113,9 @@ public:
     int getCurrentMove() const { return currentMove; }
     int getCurrentTarget() const { return currentTarget; }
     bool isEnding() const { return ending; }
+    // From the first step that ends the level until its end panel shows:
+    // a pause or a departure now would lose the result.
+    bool isLevelBeingDecided() const { return ending || endUnderway_; }
     const Stage& getStage() const { return stage; }
     Board* getBoard() const { return board; }
     // Null once play has started.
@@ -135,6 +138,8 @@ private:
     void createPanels();
     void showWinPanel(int stars);
     void showLosePanel();
+    // False when it waits for the end panel.
+    bool showPausePanel();
 
     void buildFrames(const char* frameName);
     void buildLevelPlate(int level);
@@ -152,6 +157,7 @@ private:
     void playEffect(const char* file) const;
     void playMusic() const;
     void doubleTime();
+    void showInterstitialAdLater(float delay);
     void runBarTo(float percentage, float duration, SceneNode* follower, const std::function<void()>& then);
 
     bool timeMode = false;
@@ -189,6 +195,9 @@ private:
     SkeletonAnimation* mascot = nullptr;
     // Zero-based; a win moves the progress on, a replay comes back to it.
     int playedLevel = 0;
+    // The fire after a knife cut a bomb, or an expiring hourglass, runs
+    // towards onTimeOut.
+    bool endUnderway_ = false;
 };
 
 // The running play screen (the last one initialised).

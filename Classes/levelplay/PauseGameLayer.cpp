@@ -1,6 +1,6 @@
 #include "levelplay/PauseGameLayer.h"
 
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/MainGameScene.h"
 #include "shell/MapScene.h"
@@ -36,7 +36,11 @@ void PauseGameLayer::onActionPerformed(EngineObject*, int actionId) {
     playEffect(PLAY_SOUND);
 }
 
-void PauseGameLayer::onBackPressed() { goHome(); }
+void PauseGameLayer::onBackPressed() {
+    // The level is being decided; its end panel answers the key once it shows.
+    if (l_pScene && l_pScene->isLevelBeingDecided()) return;
+    goHome();
+}
 
 void PauseGameLayer::goHome() {
     onDisappear();

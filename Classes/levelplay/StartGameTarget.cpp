@@ -1,12 +1,11 @@
 #include "levelplay/StartGameTarget.h"
 
-#include <cstdlib>
-
 #include "board/Board.h"
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "levelplay/IStartGameTargetListener.h"
@@ -105,7 +104,7 @@ void StartGameTarget::construct(IStartGameTargetListener* startListener, int tar
 void StartGameTarget::addTips(int level) {
     if (!tipLabel) return;
     const Tip* tip = fixedTip(level);
-    if (!tip) tip = drawsTimeTip(level) ? &TIME_TIPS[lrand48() % 4] : &GENERAL_TIPS[lrand48() % 5];
+    if (!tip) tip = drawsTimeTip(level) ? &TIME_TIPS[randomBelow(4)] : &GENERAL_TIPS[randomBelow(5)];
     tipLabel->setString(tip->text);
     for (int i = 0; i < tip->iconCount; ++i) addIcon(*tip->icons[i].data, Point(tip->icons[i].x, tip->icons[i].y));
 }

@@ -12,7 +12,7 @@ namespace {
 const char* const kSource = GAME_SOURCE("UserData");
 const char* const kKey = "Data";
 
-// Levels 41 to 100 came after the first records were written.
+// A record of version 0 has its levels from here on (41 to 100) locked by CheckVersion.
 constexpr int FIRST_LATER_LEVEL = 40;
 
 constexpr int VERSION_OFFSET = 0;

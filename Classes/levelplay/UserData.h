@@ -52,7 +52,8 @@ public:
     // False, keeping the record, when nothing is stored yet.
     bool loadData();
     void saveData();
-    // Records written before level 41 onwards was added get those levels locked.
+    // A record of version 0 holds no progress for levels 41 to 100: they are
+    // locked, and the record is saved as version 1.
     void CheckVersion();
 
 private:

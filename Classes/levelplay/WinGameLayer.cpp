@@ -2,7 +2,7 @@
 
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/IEndGameListener.h"
 #include "levelplay/MainGameScene.h"
@@ -20,23 +20,16 @@ WinGameLayer* WinGameLayer::create() {
 }
 
 void WinGameLayer::construct(IEndGameListener* endListener, int score, int stars) {
-    blockTouches();
-    enableKeys();
-    listener = endListener;
-    Size window = getWindowSize();
-    float middleX = window.width / 2;
-    float middleY = window.height / 2;
-    container = addContainer(this);
-    addPicture("Win.png", this, Point(middleX, middleY + 300));
-    addPicture("CanhCay.png", container, Point(middleX, 300));
-    addMascot("Win", container, Point(middleX - 150, 300), 10, MASCOT_TAG);
+    Point middle = open(endListener, "Win.png");
+    addPicture("CanhCay.png", container, Point(middle.x, 300));
+    addMascot("Win", container, Point(middle.x - 150, 300), 10, MASCOT_TAG);
     addStars(stars);
-    addLevelTitle(40, this, Point(middleX + 120, middleY + 140));
-    addScoreBoard(score, Color3B::GREEN, container, Point(middleX + 120, middleY - 50));
+    addLevelTitle(40, this, Point(middle.x + 120, middle.y + 140));
+    addScoreBoard(score, Color3B::GREEN, container, Point(middle.x + 120, middle.y - 50));
     // After the title, so the title names the level won and the screen view the one after it.
     hasNextLevel = theUserData.nextLevel();
-    addButton("next.png", NEXT_ACTION, container, Point(middleX - 110, 220), 20);
-    addButton("home.png", HOME_ACTION, container, Point(middleX + 110, 220), 20);
+    addButton("next.png", NEXT_ACTION, container, Point(middle.x - 110, 220), 20);
+    addButton("home.png", HOME_ACTION, container, Point(middle.x + 110, 220), 20);
     EasyTrackerHelper::trackView(getString("WinGame-Level-%d", theUserData.getCurrentLevel() + 1));
     playMusic("sounds/winning.mp3");
 }
@@ -60,17 +53,9 @@ void WinGameLayer::onActionPerformed(EngineObject*, int actionId) {
         goHome();
 }
 
-void WinGameLayer::onBackPressed() { goHome(); }
-
 void WinGameLayer::goNext() {
     // A next level whose stage cannot be played leads to the map as well.
     if (!hasNextLevel || !fadeTo(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
         fadeTo(MapScene2::createScene());
-    playEffect(CLICK_SOUND);
-}
-
-void WinGameLayer::goHome() {
-    onDisappear();
-    if (listener) listener->onQuitGame();
     playEffect(CLICK_SOUND);
 }

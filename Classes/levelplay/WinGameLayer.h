@@ -1,14 +1,13 @@
 #pragma once
 
-#include "levelplay/GamePanel.h"
+#include "levelplay/EndGamePanel.h"
 
 class IEndGameListener;
-class RectangleNode;
 
 // The panel of a won level: its stars and score. Building it moves the
 // progress on to the next level, to which its next button leads (or to the
 // map after the last level).
-class WinGameLayer : public GamePanel {
+class WinGameLayer : public EndGamePanel {
 public:
     static constexpr int NEXT_ACTION = 1;
     static constexpr int HOME_ACTION = 2;
@@ -19,16 +18,7 @@ public:
     void construct(IEndGameListener* listener, int score, int stars);
     void onActionPerformed(EngineObject* sender, int actionId) override;
 
-    RectangleNode* getContainer() const { return container; }
-
-protected:
-    void onBackPressed() override;
-
 private:
     void addStars(int stars);
     void goNext();
-    void goHome();
-
-    IEndGameListener* listener = nullptr;
-    RectangleNode* container = nullptr;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr const char* TWITTER_PLUGIN = "ShareTwitter";
-// The place the warning has always pointed developers to.
+// The warning names a fixed line, so its text stays the same when this file changes.
 constexpr int DEVELOPER_INFO_LINE = 93;
 
 void addSetting(ProtocolShare::DeveloperInfo& info, const char* key, const char* setting) {

@@ -38,8 +38,7 @@ void AppDelegate::applicationDidEnterBackground() { Director::getInstance().stop
 void AppDelegate::applicationWillEnterForeground() { Director::getInstance().startAnimation(); }
 
 void AppDelegate::loadSpriteSheets() {
-    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
-    for (const char* sheet : {"background.plist", "maingameitem.plist", "mapitem.plist", "popup.plist", "snow.plist",
-                              "snowBG.plist", "Thanh1.plist", "Thanh2.plist"})
-        cache.addSpriteFramesWithFile(sheet);
+    SpriteFrameCache::getInstance().addSpriteFramesWithFiles({"background.plist", "maingameitem.plist", "mapitem.plist",
+                                                             "popup.plist", "snow.plist", "snowBG.plist",
+                                                             "Thanh1.plist", "Thanh2.plist"});
 }

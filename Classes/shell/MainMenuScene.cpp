@@ -9,7 +9,9 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
@@ -36,13 +38,7 @@ constexpr int LAST_LEVEL_WITHOUT_PROMOTION = 4;
 Scene* MainMenuScene::createScene() { return wrapInScene(create()); }
 
 MainMenuScene* MainMenuScene::create() {
-    auto* layer = new MainMenuScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<MainMenuScene>([](MainMenuScene& layer) { return layer.init(); });
 }
 
 bool MainMenuScene::init() {
@@ -91,7 +87,7 @@ void MainMenuScene::addPromotion(float w, float h) {
     addChild(promotionHolder_, 100);
 
     auto callback = [this](EngineObject* sender, int id) { onActionPerformed(sender, id); };
-    const long draw = lrand48() % 100;
+    const int draw = randomBelow(100);
     Sprite* picture = Sprite::create(draw > 50 ? "sorvel-1.png" : "sorvel-2.png");
     const Size pictureSize = picture ? picture->getContentSize() : Size();
     if (PopupButton* promotion = picture ? PopupButton::create(picture, callback) : nullptr) {

@@ -3,6 +3,7 @@
 #include "common/StringHelper.h"
 #include "engine/action/MoveActions.h"
 #include "engine/action/ScaleActions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 
@@ -15,13 +16,7 @@ Sprite* digit(int value) { return Sprite::createWithSpriteFrameName(getString("n
 }  // namespace
 
 MapItem* MapItem::create(int level, int star, const ButtonCallback& callback) {
-    auto* item = new MapItem();
-    if (!item->init(level, star, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createAutoreleased<MapItem>([&](MapItem& item) { return item.init(level, star, callback); });
 }
 
 bool MapItem::init(int level, int star, const ButtonCallback& callback) {

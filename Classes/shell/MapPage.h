@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Layer.h"
 #include "shell/SceneFactory.h"
@@ -74,11 +75,5 @@ private:
 
 template <class Page>
 Scene* MapPage::createPageScene() {
-    auto* page = new Page();
-    if (!page->init(Page::LAYOUT)) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return wrapInScene(page);
+    return wrapInScene(createAutoreleased<Page>([&](Page& page) { return page.init(Page::LAYOUT); }));
 }

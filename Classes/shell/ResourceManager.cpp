@@ -4,9 +4,8 @@
 
 #include "common/GameAssert.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/skeleton/SkeletonReader.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 SkeletonData* g_pCrabAppleSmokeData = nullptr;
 SkeletonData* g_pBombExplosionData = nullptr;
@@ -79,18 +78,19 @@ void ResourceManager::LoadResources() {
 }
 
 SkeletonData* ResourceManager::getSkeletonData(const char* jsonFile, const char* atlasFile, float scale) {
-    Atlas* atlas = atlasFile ? Atlas::createFromFile(atlasFile) : nullptr;
-    if (!atlas) {
+    // Through the engine's cache, so the items' nodes and these globals share
+    // one reading of each file.
+    const SkeletonDataCache::Entry* entry =
+        atlasFile ? &SkeletonDataCache::getInstance().load(jsonFile ? jsonFile : "", atlasFile, scale) : nullptr;
+    if (!entry || entry->atlasFailed) {
         GAME_ASSERT(false, "Error reading atlas file.", GAME_SOURCE("ResourceManager"));
         return nullptr;
     }
     // The game never changes the content scale, so 0 reads at the natural size.
-    SkeletonReader reader;
-    SkeletonData* data = jsonFile ? reader.readFile(jsonFile, atlas, scale) : nullptr;
-    if (!data) {
-        const std::string& error = reader.getError();
-        GAME_ASSERT(false, error.empty() ? "Error reading skeleton data file." : error.c_str(),
+    if (!jsonFile || !entry->data) {
+        GAME_ASSERT(false, !jsonFile || entry->error.empty() ? "Error reading skeleton data file." : entry->error.c_str(),
                     GAME_SOURCE("ResourceManager"));
+        return nullptr;
     }
-    return data;
+    return entry->data.get();
 }

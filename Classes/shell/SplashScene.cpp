@@ -2,6 +2,7 @@
 
 #include "common/MySkeletonAnimation.h"
 #include "common/RectangleNode.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "shell/MainMenuScene.h"
@@ -15,13 +16,7 @@ constexpr float FADE_SECONDS = 1.5f;
 Scene* SplashScene::createScene() { return wrapInScene(create()); }
 
 SplashScene* SplashScene::create() {
-    auto* layer = new SplashScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<SplashScene>([](SplashScene& layer) { return layer.init(); });
 }
 
 bool SplashScene::init() {

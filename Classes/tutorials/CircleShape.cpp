@@ -1,7 +1,7 @@
 #include "tutorials/CircleShape.h"
 
 #include "common/CircleNode.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 
 namespace {
 // Small discs need fine segments to look round; larger ones do with coarser.

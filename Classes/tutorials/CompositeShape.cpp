@@ -1,18 +1,14 @@
 #include "tutorials/CompositeShape.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/SceneNode.h"
 
 CompositeShape* CompositeShape::create(Shape* first, ...) {
-    CompositeShape* shape = new CompositeShape();
     va_list rest;
     va_start(rest, first);
-    bool ready = shape->initWithList(first, rest);
+    CompositeShape* shape =
+        createAutoreleased<CompositeShape>([&](CompositeShape& made) { return made.initWithList(first, rest); });
     va_end(rest);
-    if (!ready) {
-        delete shape;
-        return nullptr;
-    }
-    shape->autorelease();
     return shape;
 }
 

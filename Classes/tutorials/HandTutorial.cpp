@@ -1,10 +1,9 @@
 #include "tutorials/HandTutorial.h"
 
-#include <cstdlib>
-
 #include "board/Board.h"
 #include "board/ItemType.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "levelplay/UserData.h"
 #include "tutorials/CircleShape.h"
@@ -18,9 +17,6 @@ constexpr int PATH_MIN_LINK_LENGTH = HandTutorial::PATH_LENGTH;
 // into the next, around the corner the two cells share.
 constexpr float CORNER_RADIUS = 25;
 constexpr float HALF_CELL = Board::CELL_SIZE / 2;
-
-float uniformFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
-int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
 }  // namespace
 
 HandTutorial* HandTutorial::create(int level, const Stage& stage) {
@@ -31,7 +27,7 @@ HandTutorial* HandTutorial::create(int level, const Stage& stage) {
 
 void HandTutorial::fillTypes() {
     const ItemType* pathKind = drawPlainFruit(NO_KIND);
-    int u = uniformFraction() < 0.5f ? 0 : 1;
+    int u = randomFraction() < 0.5f ? 0 : 1;
     int c0 = randomBelow(COLUMNS - 5) + 1;
     // Diagonally up-right, right, diagonally up-right.
     const Cell path[PATH_LENGTH] = {{u, c0}, {u + 1, c0 + 1}, {u + 1, c0 + 2}, {u + 2, c0 + 3}};

@@ -1,8 +1,7 @@
 #include "tutorials/HourglassTutorial.h"
 
-#include <cstdlib>
-
 #include "board/ItemType.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "levelplay/UserData.h"
 #include "tutorials/TouchBlocker.h"
@@ -24,9 +23,9 @@ bool HourglassTutorial::init(int level, const Stage& stage) {
 
 void HourglassTutorial::fillTypes() {
     const ItemType* lineKind = drawPlainFruit(NO_KIND);
-    bottomRow = static_cast<int>(lrand48() % 2) + 1;
+    bottomRow = randomBelow(2) + 1;
     topRow = bottomRow + LINE_LENGTH - 1;
-    column = static_cast<int>(lrand48() % (COLUMNS - 5)) + 3;
+    column = randomBelow(COLUMNS - 5) + 3;
     for (int row = bottomRow; row <= topRow; ++row) setInitType(row, column, lineKind);
     // Once the line is cut the peach falls to its bottom cell, beside the hourglass.
     setInitType(topRow + 1, column, &ItemType::PEACH);

@@ -1,7 +1,7 @@
 #include "tutorials/RectangleShape.h"
 
 #include "common/RectangleNode.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 
 RectangleShape* RectangleShape::create(float x, float y, float width, float height) {
     return createAutoreleased<RectangleShape>(

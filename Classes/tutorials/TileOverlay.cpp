@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/GameAssert.h"
-#include "engine/action/ActionHelpers.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/render/Renderer.h"
 
 namespace {

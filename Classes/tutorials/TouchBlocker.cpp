@@ -1,5 +1,6 @@
 #include "tutorials/TouchBlocker.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -8,13 +9,8 @@
 TouchBlocker* TouchBlocker::create(Shape* began, Shape* moved, const BeganCallback& onBegan,
                                    const TouchCallback& onMoved, const TouchCallback& onEnded,
                                    const TouchCallback& onCancelled) {
-    TouchBlocker* blocker = new TouchBlocker();
-    if (!blocker->init(began, moved, onBegan, onMoved, onEnded, onCancelled)) {
-        delete blocker;
-        return nullptr;
-    }
-    blocker->autorelease();
-    return blocker;
+    return createAutoreleased<TouchBlocker>(
+        [&](TouchBlocker& blocker) { return blocker.init(began, moved, onBegan, onMoved, onEnded, onCancelled); });
 }
 
 TouchBlocker::~TouchBlocker() { removeListener(); }

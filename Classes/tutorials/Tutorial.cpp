@@ -1,7 +1,6 @@
 #include "tutorials/Tutorial.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "board/Board.h"
@@ -9,6 +8,7 @@
 #include "board/PlacementRule.h"
 #include "common/Action.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tutorials/RectangleShape.h"
@@ -83,7 +83,7 @@ bool Tutorial::fitsBeside(const ItemType* kind, int row, int column) const {
     return true;
 }
 
-int Tutorial::drawNearMiddle(int count) { return count / 2 + static_cast<int>(lrand48() % 3) - 1; }
+int Tutorial::drawNearMiddle(int count) { return count / 2 + randomBelow(3) - 1; }
 
 // ---- Overlay, touch areas and the hand -------------------------------------
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "levelplay/MainGameScene.h"
 
 class Action;
@@ -126,10 +127,5 @@ private:
 
 template <typename T>
 T* Tutorial::initScreen(T* screen, int level, const Stage& stage) {
-    if (!screen->init(level, stage)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return createAutoreleased(screen, [&](T& made) { return made.init(level, stage); });
 }

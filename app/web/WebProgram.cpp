@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/GameFrame.h"
 #include "app/web/BrowserStorage.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
@@ -69,7 +70,11 @@ bool WebProgram::openCanvas() {
     backend_ = backend.get();
     Director& director = Director::getInstance();
     director.setRenderBackend(std::move(backend));
+    director.setFrameSize(gameFrameSize());
     director.setHasView(true);
+    // A still screen costs a phone's battery nothing: the canvas keeps the
+    // last picture drawn.
+    director.setSkipUnchangedFrames(true);
     followCanvasSize();
     return true;
 }
@@ -79,7 +84,7 @@ void WebProgram::followCanvasSize() {
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     if (pixels.width <= 0 || pixels.height <= 0 || windowW <= 0 || windowH <= 0) return;
-    Director::getInstance().setFrameSize(pixels);
+    Director::getInstance().setOutputSize(pixels);
     translator_.setPixelScale(pixels.width / static_cast<float>(windowW), pixels.height / static_cast<float>(windowH));
 }
 

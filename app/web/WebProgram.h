@@ -9,7 +9,7 @@ class SdlRenderBackend;
 
 // The program in a browser page: the page's canvas is the window, and the
 // browser's frame callback runs each frame, since a page may not block.
-// The page sizes the canvas; the game follows its size.
+// The page sizes the canvas; the game's picture is fitted into it.
 class WebProgram {
 public:
     static constexpr const char* kDataFolder = "/data";
@@ -27,7 +27,7 @@ private:
     static void runFrame(void* program);
     void frame();
     bool openCanvas();
-    // After the page resized the canvas: the frame size and the touch scale.
+    // After the page resized the canvas: the output size and the touch scale.
     void followCanvasSize();
 
     SDL_Window* window_ = nullptr;

@@ -57,10 +57,10 @@ private:
 
     void writePlace(const Point& world) {
         const Director& director = Director::getInstance();
-        const FrameInfo& frame = director.getFrameInfo();
-        const Size& pixels = director.getFrameSize();
-        double x = (world.x * frame.scaleX + frame.viewportX) / pixels.width;
-        double y = 1.0 - (world.y * frame.scaleY + frame.viewportY) / pixels.height;
+        Point pixel = director.getViewport().designToOutput(world);
+        Size pixels = director.getOutputSize();
+        double x = pixel.x / pixels.width;
+        double y = pixel.y / pixels.height;
         char place[64];
         std::snprintf(place, sizeof place, "\"x\":%.4f,\"y\":%.4f", x, y);
         text_ += place;

@@ -7,9 +7,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "autoplay/AutoPlayer.h"
 #include "board/Board.h"
-#include "board/Item.h"
-#include "board/LinkRule.h"
 #include "controls/PopupButton.h"
 #include "engine/input/Touch.h"
 #include "engine/io/SettingsStore.h"
@@ -127,54 +126,6 @@ bool isLevelDecided(const MainGameScene* screen) {
 }
 
 namespace {
-struct LinkSearch {
-    const Board& board;
-    int maxLength;
-    std::vector<Cell> path;
-    std::vector<Cell> best;
-
-    bool onPath(int row, int column) const {
-        return std::find(path.begin(), path.end(), Cell(row, column)) != path.end();
-    }
-
-    // Depth first over the eight neighbours; true once a link of the
-    // longest wanted length is found.
-    bool extend(const ItemType* kind) {
-        if (path.size() > best.size()) best = path;
-        if (static_cast<int>(path.size()) >= maxLength) return true;
-        const Cell last = path.back();
-        for (int k = 0; k < LinkRule::NEIGHBOUR_COUNT; ++k) {
-            int row = last.first + LinkRule::ROW_OFFSETS[k];
-            int column = last.second + LinkRule::COLUMN_OFFSETS[k];
-            const Item* item = board.getItem(row, column);
-            if (!LinkRule::isLinkable(item) || onPath(row, column) || !LinkRule::joins(kind, item)) continue;
-            path.emplace_back(row, column);
-            if (extend(LinkRule::kindAfter(kind, item))) return true;
-            path.pop_back();
-        }
-        return false;
-    }
-};
-}  // namespace
-
-std::vector<Cell> findLink(const Board& board, int maxLength) {
-    LinkSearch search{board, maxLength, {}, {}};
-    std::vector<Cell> found;
-    for (int row = 0; row < board.getRows(); ++row)
-        for (int column = 0; column < board.getColumns(); ++column) {
-            const Item* item = board.getItem(row, column);
-            if (!LinkRule::isLinkable(item)) continue;
-            search.path.assign(1, Cell(row, column));
-            search.best.clear();
-            bool longest = search.extend(item->getItemType());
-            if (search.best.size() > found.size()) found = search.best;
-            if (longest) return found;
-        }
-    if (found.size() < static_cast<std::size_t>(Board::DEFAULT_MIN_LINK_LENGTH)) found.clear();
-    return found;
-}
-
-namespace {
 bool isBoardSettled(const MainGameScene* screen) {
     const Board* board = screen->getBoard();
     if (!board || screen->isEnding() || !board->getTouchEnable()) return false;
@@ -185,38 +136,28 @@ bool isBoardSettled(const MainGameScene* screen) {
 }
 }  // namespace
 
-bool BoardPlayer::planLink(const Board& board) {
-    std::vector<Cell> path = findLink(board);
-    if (path.empty()) return false;
-    for (std::size_t i = 0; i < path.size(); ++i)
-        gesture_.push_back(
-            {i == 0 ? Step::Down : Step::Move, board.getWorldPosition(path[i].first, path[i].second), FRAMES_PER_CELL});
-    gesture_.push_back({Step::Up, gesture_.back().at, 0});
-    return true;
+MovePlanner::Move BoardPlayer::choose(const MainGameScene& screen) const {
+    MovePlanner planner(*screen.getBoard(), screen.isTimeMode() ? screen.getPlayTime() : -1);
+    MovePlanner::Move move;
+    bool special = moves_ % SPECIAL_EVERY == SPECIAL_EVERY - 1;
+    if (special) move = MovePlanner::better(planner.planKnife(), planner.planBomb());
+    MovePlanner::LinkScope scope;
+    scope.maxLength = LONGEST_LINK;
+    if (move.kind == MovePlanner::Kind::None) move = planner.planLink(scope);
+    if (move.kind == MovePlanner::Kind::None) move = MovePlanner::better(planner.planKnife(), planner.planBomb());
+    return move;
 }
 
-bool BoardPlayer::planSpecial(const Board& board) {
-    for (int row = 0; row < board.getRows(); ++row)
-        for (int column = 0; column < board.getColumns(); ++column) {
-            const Item* item = board.getItem(row, column);
-            if (!item) continue;
-            const Point at = board.getWorldPosition(row, column);
-            if (item->isBomb()) {
-                gesture_.push_back({Step::Down, at, BOMB_HOLD_FRAMES});
-                gesture_.push_back({Step::Up, at, 0});
-                return true;
-            }
-            if (item->isKnife()) {
-                // Along the row, towards its longer side and past the edge.
-                const float step = (column < board.getColumns() / 2 ? 1 : -1) * Board::CELL_SIZE / 2;
-                gesture_.push_back({Step::Down, at, 2});
-                for (int i = 1; i <= 2 * board.getColumns(); ++i)
-                    gesture_.push_back({Step::Move, at + Point(step * static_cast<float>(i), 0), 2});
-                gesture_.push_back({Step::Up, gesture_.back().at, 0});
-                return true;
-            }
-        }
-    return false;
+void BoardPlayer::planGesture(const Board& board, const MovePlanner::Move& move) {
+    std::vector<Point> points = AutoPlayer::getWaypoints(board, move);
+    if (points.empty()) return;
+    if (move.kind == MovePlanner::Kind::Bomb) {
+        gesture_.push_back({Step::Down, points.front(), BOMB_HOLD_FRAMES});
+    } else {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            gesture_.push_back({i == 0 ? Step::Down : Step::Move, points[i], FRAMES_PER_CELL});
+    }
+    gesture_.push_back({Step::Up, gesture_.back().at, 0});
 }
 
 void BoardPlayer::beforeStep() {
@@ -254,8 +195,7 @@ void BoardPlayer::beforeStep() {
     gesture_.clear();
     next_ = 0;
     wait_ = 0;
-    bool special = moves_ % SPECIAL_EVERY == SPECIAL_EVERY - 1;
-    if (!(special && planSpecial(*board)) && !planLink(*board)) planSpecial(*board);
+    planGesture(*board, choose(*screen));
 }
 
 void BoardPlayer::release() {

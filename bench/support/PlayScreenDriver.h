@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "autoplay/MovePlanner.h"
 #include "engine/base/Geometry.h"
 
 class Board;
@@ -15,8 +15,6 @@ class RenderBackend;
 
 // Runs the real game inside a benchmark the way `pellory --headless
 // --fixed-dt` does, with a finger that plays moves on the board.
-
-using Cell = std::pair<int, int>;  // (row, column)
 
 constexpr float FRAME_DT = 1.0f / 60;
 
@@ -64,22 +62,20 @@ bool startLevel(MainGameScene* screen);
 // Won or lost: the win or lose panel is up.
 bool isLevelDecided(const MainGameScene* screen);
 
-// The cells of the longest link (up to `maxLength`, at least three) that a
-// finger could drag now; empty when the board holds none.
-std::vector<Cell> findLink(const Board& board, int maxLength = 5);
-
 // A steady player: waits for the board to open and settle, thinks for a
-// moment, then makes a move the way a finger would: drags along a link one
-// cell every few frames and lifts; every fourth move, or when no link is
-// left, swipes a knife along its row or holds a bomb down until it goes
-// off. Call once before each frame step; the touches go through the
-// program's input like the mouse's.
+// moment, then makes the game's expert planner's move the way a finger
+// would: drags along its best link of up to five cells, one cell every few
+// frames, and lifts; every fourth move, or when no link is left, draws its
+// best knife or holds its best bomb down until it goes off. Call once before
+// each frame step; the touches go through the program's input like the
+// mouse's, so a recording of them replays.
 class BoardPlayer {
 public:
     static constexpr int THINK_FRAMES = 30;
     static constexpr int FRAMES_PER_CELL = 4;
     static constexpr int BOMB_HOLD_FRAMES = 75;
     static constexpr int SPECIAL_EVERY = 4;
+    static constexpr int LONGEST_LINK = 5;
 
     void beforeStep();
     // Lifts a finger still down, as when the level is torn down.
@@ -92,8 +88,9 @@ private:
         Point at;
         int framesAfter;
     };
-    bool planLink(const Board& board);
-    bool planSpecial(const Board& board);
+    // The planner's move, kind None when the board offers none.
+    MovePlanner::Move choose(const MainGameScene& screen) const;
+    void planGesture(const Board& board, const MovePlanner::Move& move);
 
     std::vector<Step> gesture_;
     std::size_t next_ = 0;

@@ -2,21 +2,9 @@
 
 #include <cstddef>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
-
-// Two-phase creation: new, init..., autorelease. When init fails (it has
-// logged why) the object is deleted and null returned.
-template <typename T, typename Init>
-T* createAutoreleased(Init&& init) {
-    T* object = new T();
-    if (!init(*object)) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
 
 // What reverse() returns for an action that has no opposite.
 inline std::nullptr_t noReverse(const char* actionName) {

@@ -121,15 +121,34 @@ void EventDispatcher::orderedListeners(EventListener::Kind kind, SceneNode* runn
     for (EventListener* l : out) l->retain();
 }
 
-void EventDispatcher::dispatchTouch(InputEvent::TouchPhase phase, Touch* touch, SceneNode* runningScene) {
-    if (!touch) return;
+template <typename Deliver>
+void EventDispatcher::dispatchTo(EventListener::Kind kind, SceneNode* runningScene, Deliver deliver) {
+    // Listeners removed meanwhile stay in place as null until the outermost
+    // dispatch ends; the ones asked are held so a handler may drop them.
     ++dispatching_;
     std::vector<EventListener*> ordered;
     ordered.swap(scratch_);
-    orderedListeners(EventListener::Kind::TouchOneByOne, runningScene, ordered);
+    orderedListeners(kind, runningScene, ordered);
+    deliver(ordered);
+    for (EventListener* l : ordered) l->release();
+    ordered.clear();
+    if (scratch_.empty()) scratch_.swap(ordered);
+    if (--dispatching_ == 0)
+        listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
+}
+
+void EventDispatcher::dispatchTouch(InputEvent::TouchPhase phase, Touch* touch, SceneNode* runningScene) {
+    if (!touch) return;
+    touch->retain();
+    dispatchTo(EventListener::Kind::TouchOneByOne, runningScene,
+               [&](const std::vector<EventListener*>& ordered) { deliverTouch(ordered, phase, touch); });
+    touch->release();
+}
+
+void EventDispatcher::deliverTouch(const std::vector<EventListener*>& ordered, InputEvent::TouchPhase phase,
+                                   Touch* touch) {
     InputEvent event(InputEvent::Type::Touch);
     event.setTouchPhase(phase);
-    touch->retain();
     for (EventListener* base : ordered) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(base);
         if (event.isStopped()) break;
@@ -160,19 +179,14 @@ void EventDispatcher::dispatchTouch(InputEvent::TouchPhase phase, Touch* touch, 
         }
         if (l->swallow_) break;
     }
-    for (EventListener* l : ordered) l->release();
-    ordered.clear();
-    if (scratch_.empty()) scratch_.swap(ordered);
-    touch->release();
-    if (--dispatching_ == 0)
-        listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed, SceneNode* runningScene) {
-    ++dispatching_;
-    std::vector<EventListener*> ordered;
-    ordered.swap(scratch_);
-    orderedListeners(EventListener::Kind::Keyboard, runningScene, ordered);
+    dispatchTo(EventListener::Kind::Keyboard, runningScene,
+               [&](const std::vector<EventListener*>& ordered) { deliverKey(ordered, key, pressed); });
+}
+
+void EventDispatcher::deliverKey(const std::vector<EventListener*>& ordered, KeyCode key, bool pressed) {
     InputEvent event(InputEvent::Type::Keyboard);
     for (EventListener* base : ordered) {
         if (event.isStopped()) break;
@@ -181,9 +195,4 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed, SceneNode* runningS
         auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
         if (handler) handler(key, &event);
     }
-    for (EventListener* l : ordered) l->release();
-    ordered.clear();
-    if (scratch_.empty()) scratch_.swap(ordered);
-    if (--dispatching_ == 0)
-        listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
 }

@@ -33,6 +33,12 @@ private:
     void registerListener(EventListener* listener, SceneNode* node, int fixedPriority);
     void orderedListeners(EventListener::Kind kind, SceneNode* runningScene, std::vector<EventListener*>& out);
     void collectNodeOrder(SceneNode* node, std::vector<SceneNode*>& out) const;
+    // The bracket around every dispatch: orders and holds the listeners of
+    // `kind`, hands them to `deliver`, then lets go of them.
+    template <typename Deliver>
+    void dispatchTo(EventListener::Kind kind, SceneNode* runningScene, Deliver deliver);
+    void deliverTouch(const std::vector<EventListener*>& ordered, InputEvent::TouchPhase phase, Touch* touch);
+    void deliverKey(const std::vector<EventListener*>& ordered, KeyCode key, bool pressed);
     bool isActive(const EventListener* listener) const;
 
     std::vector<EventListener*> listeners_;

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
+
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
+    return createAutoreleased(new EventListenerTouchOneByOne());
 }
 
 bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
     return std::find(claimed_.begin(), claimed_.end(), touch) != claimed_.end();
 }
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* listener = new EventListenerKeyboard();
-    listener->autorelease();
-    return listener;
-}
+EventListenerKeyboard* EventListenerKeyboard::create() { return createAutoreleased(new EventListenerKeyboard()); }

@@ -6,9 +6,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
+// What the old open(..., 0644) gave under the usual umask; mkstemp makes 0600.
+constexpr mode_t kFileMode = 0644;
+
 std::string describeErrno(const std::string& step, const std::string& path) {
     return step + " \"" + path + "\": " + std::strerror(errno);
 }
@@ -67,14 +71,20 @@ bool AtomicFileWriter::write(const std::string& path, const std::vector<std::uin
     std::string directory = parentOf(path);
     if (!createDirectories(directory, error)) return false;
 
-    std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own, so that two processes saving into one directory
+    // never write into, or rename away, each other's temporary file.
+    std::string temporary = path + ".tmp.XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         error = describeErrno("cannot create", temporary);
         return false;
     }
-    bool written = writeAll(fd, bytes.data(), bytes.size());
-    if (!written) error = describeErrno("cannot write", temporary);
+    bool written = ::fchmod(fd, kFileMode) == 0;
+    if (!written) error = describeErrno("cannot set the mode of", temporary);
+    if (written && !writeAll(fd, bytes.data(), bytes.size())) {
+        error = describeErrno("cannot write", temporary);
+        written = false;
+    }
     if (written && ::fsync(fd) != 0) {
         error = describeErrno("cannot sync", temporary);
         written = false;

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Replaces a file so that a crash at any instant leaves either the old or the
-// new contents: write "<path>.tmp", fsync it, rename it over <path>, fsync the
+// new contents: write a temporary "<path>.tmp.XXXXXX" of its own, fsync it, rename it over <path>, fsync the
 // directory. Missing directories on the way are created.
 class AtomicFileWriter {
 public:

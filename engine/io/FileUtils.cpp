@@ -1,11 +1,11 @@
 #include "engine/io/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,6 +37,35 @@ std::string directoryOfExecutable() {
     std::string path(buffer, static_cast<std::size_t>(length));
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+const char* describeFileType(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
+// Reads to the end; a file that grows while read past the limit is refused.
+void readAll(int fd, std::size_t expected, std::vector<std::uint8_t>& out, std::string& error) {
+    out.reserve(expected);
+    std::uint8_t chunk[65536];
+    for (;;) {
+        ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = std::strerror(errno);
+            return;
+        }
+        if (count == 0) return;
+        out.insert(out.end(), chunk, chunk + count);
+        if (out.size() > static_cast<std::size_t>(FileUtils::kMaxFileSize)) {
+            error = "grew past " + std::to_string(FileUtils::kMaxFileSize) + " bytes while read";
+            return;
+        }
+    }
 }
 
 std::string joinPath(const std::string& root, const std::string& name) {
@@ -99,16 +128,23 @@ bool FileUtils::getData(const std::string& name, std::vector<std::uint8_t>& out)
 
 bool FileUtils::readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
     out.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    // Not blocking: a FIFO in the file's place must not hang the caller at open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    std::uint8_t chunk[65536];
-    std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.insert(out.end(), chunk, chunk + count);
-    if (std::ferror(file)) error = std::strerror(errno);
-    std::fclose(file);
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        error = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        error = std::string("not a regular file (") + describeFileType(info.st_mode) + ")";
+    } else if (info.st_size > kMaxFileSize) {
+        error = "larger than " + std::to_string(kMaxFileSize) + " bytes (" + std::to_string(info.st_size) + ")";
+    } else {
+        readAll(fd, static_cast<std::size_t>(info.st_size), out, error);
+    }
+    ::close(fd);
     if (error.empty()) return true;
     out.clear();
     return false;

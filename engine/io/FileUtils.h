@@ -26,8 +26,12 @@ public:
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
-    // The bytes of the file at exactly `path` (no search); false with the
-    // reason in `error`.
+    // No file the game reads comes near this; anything larger is refused.
+    static constexpr long long kMaxFileSize = 64ll << 20;
+
+    // The bytes of the regular file at exactly `path` (no search), at most
+    // kMaxFileSize of them; false with the reason in `error` for anything
+    // else (a directory, a FIFO, a device, a file that cannot be read).
     static bool readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
 
     // Whole file contents; false (and a logged error) when it cannot be read.

@@ -1,229 +1,155 @@
 #include "engine/io/Json.h"
 
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
+#include <simdjson.h>
+
+namespace ondemand = simdjson::ondemand;
+
+// Builds the tree while the library walks the text. The library has checked
+// the encoding and found every structural character before the walk; what it
+// finds wrong on the way it reports at the place it has reached.
 class Json::Parser {
 public:
-    explicit Parser(const std::string& text) : text_(text) {}
+    explicit Parser(const std::string& text) : text_(text), padded_(text) {}
 
     bool parseDocument(Json& out, std::string& error) {
-        skipWhitespace();
-        if (parseValue(out, 0)) {
-            skipWhitespace();
-            if (pos_ < text_.size()) fail("unexpected text after the document");
+        ondemand::document document;
+        simdjson::error_code code = parser_.iterate(padded_).get(document);
+        if (code) {
+            error = describe(code, firstTextFault());
+            return false;
         }
-        if (message_.empty()) return true;
+        code = readDocument(document, out);
+        const char* place = nullptr;
+        // Past the root value the walk must stand at the end of the text.
+        if (!code && !document.current_location().get(place)) code = simdjson::TRAILING_CONTENT;
+        if (!code) return true;
         out = Json();
-        error = describeFailure();
+        if (document.current_location().get(place)) place = padded_.data() + text_.size();
+        error = describe(code, static_cast<std::size_t>(place - padded_.data()));
         return false;
     }
 
 private:
-    bool parseValue(Json& out, int depth) {
-        if (pos_ >= text_.size()) return fail("unexpected end of text");
-        char c = text_[pos_];
-        switch (c) {
-            case '{': return parseObject(out, depth);
-            case '[': return parseArray(out, depth);
-            case '"': out.type_ = Type::String; return parseString(out.string_);
-            case 't': return parseLiteral("true", out, Type::Boolean, true);
-            case 'f': return parseLiteral("false", out, Type::Boolean, false);
-            case 'n': return parseLiteral("null", out, Type::Null, false);
-            default:
-                if (c == '-' || (c >= '0' && c <= '9')) return parseNumber(out);
-                return fail("unexpected character");
+    simdjson::error_code readDocument(ondemand::document& document, Json& out) {
+        ondemand::json_type type;
+        if (auto code = document.type().get(type)) return code;
+        switch (type) {
+            case ondemand::json_type::array:
+            case ondemand::json_type::object: {
+                ondemand::value value;
+                if (auto code = document.get_value().get(value)) return code;
+                return read(value, out, 0);
+            }
+            case ondemand::json_type::number: return readNumber(document.get_double(), out);
+            case ondemand::json_type::string: return readString(document.get_string(), out);
+            case ondemand::json_type::boolean: return readBoolean(document.get_bool(), out);
+            case ondemand::json_type::null: return readNull(document.is_null());
         }
+        return simdjson::INCORRECT_TYPE;
     }
 
-    bool parseObject(Json& out, int depth) {
-        if (depth >= MAX_DEPTH) return fail("nesting too deep");
-        out.type_ = Type::Object;
-        ++pos_;
-        skipWhitespace();
-        if (consume('}')) return true;
-        while (true) {
-            skipWhitespace();
-            if (pos_ >= text_.size() || text_[pos_] != '"') return fail("expected a member name");
-            Member member;
-            if (!parseString(member.first)) return false;
-            skipWhitespace();
-            if (!consume(':')) return fail("expected ':'");
-            skipWhitespace();
-            if (!parseValue(member.second, depth + 1)) return false;
-            out.members_.push_back(std::move(member));
-            skipWhitespace();
-            if (consume('}')) return true;
-            if (!consume(',')) return fail("expected ',' or '}'");
+    simdjson::error_code read(ondemand::value value, Json& out, int depth) {
+        ondemand::json_type type;
+        if (auto code = value.type().get(type)) return code;
+        switch (type) {
+            case ondemand::json_type::array: {
+                if (depth >= MAX_DEPTH) return simdjson::DEPTH_ERROR;
+                ondemand::array array;
+                if (auto code = value.get_array().get(array)) return code;
+                out.type_ = Type::Array;
+                for (auto element : array) {
+                    ondemand::value item;
+                    if (auto code = element.get(item)) return code;
+                    out.elements_.emplace_back();
+                    if (auto code = read(item, out.elements_.back(), depth + 1)) return code;
+                }
+                return simdjson::SUCCESS;
+            }
+            case ondemand::json_type::object: {
+                if (depth >= MAX_DEPTH) return simdjson::DEPTH_ERROR;
+                ondemand::object object;
+                if (auto code = value.get_object().get(object)) return code;
+                out.type_ = Type::Object;
+                for (auto field : object) {
+                    std::string_view name;
+                    if (auto code = field.unescaped_key().get(name)) return code;
+                    out.members_.emplace_back(std::string(name), Json());
+                    ondemand::value member;
+                    if (auto code = field.value().get(member)) return code;
+                    if (auto code = read(member, out.members_.back().second, depth + 1)) return code;
+                }
+                return simdjson::SUCCESS;
+            }
+            case ondemand::json_type::number: return readNumber(value.get_double(), out);
+            case ondemand::json_type::string: return readString(value.get_string(), out);
+            case ondemand::json_type::boolean: return readBoolean(value.get_bool(), out);
+            case ondemand::json_type::null: return readNull(value.is_null());
         }
+        return simdjson::INCORRECT_TYPE;
     }
 
-    bool parseArray(Json& out, int depth) {
-        if (depth >= MAX_DEPTH) return fail("nesting too deep");
-        out.type_ = Type::Array;
-        ++pos_;
-        skipWhitespace();
-        if (consume(']')) return true;
-        while (true) {
-            skipWhitespace();
-            out.elements_.emplace_back();
-            if (!parseValue(out.elements_.back(), depth + 1)) return false;
-            skipWhitespace();
-            if (consume(']')) return true;
-            if (!consume(',')) return fail("expected ',' or ']'");
-        }
-    }
-
-    bool parseLiteral(const char* word, Json& out, Type type, bool value) {
-        std::size_t length = std::char_traits<char>::length(word);
-        if (text_.compare(pos_, length, word) != 0) return fail("unexpected character");
-        pos_ += length;
-        out.type_ = type;
-        out.boolean_ = value;
-        return true;
-    }
-
-    bool parseNumber(Json& out) {
-        std::size_t start = pos_;
-        consume('-');
-        if (consume('0')) {
-            // a leading zero stands alone
-        } else if (!consumeDigits()) {
-            return fail("malformed number");
-        }
-        if (consume('.') && !consumeDigits()) return fail("malformed number");
-        if (consume('e') || consume('E')) {
-            if (!consume('+')) consume('-');
-            if (!consumeDigits()) return fail("malformed number");
-        }
-        // strtod rather than from_chars: the browser's C++ library has no
-        // floating-point from_chars. The token is checked above, so strtod
-        // reads exactly it; the program never changes the C locale.
-        std::string token = text_.substr(start, pos_ - start);
-        double value = std::strtod(token.c_str(), nullptr);
-        if (!std::isfinite(value)) {
-            pos_ = start;
-            return fail("number out of range");
-        }
+    static simdjson::error_code readNumber(simdjson::simdjson_result<double> result, Json& out) {
+        if (auto code = std::move(result).get(out.number_)) return code;
         out.type_ = Type::Number;
-        out.number_ = value;
-        return true;
+        return simdjson::SUCCESS;
     }
 
-    bool parseString(std::string& out) {
-        ++pos_;  // the opening quote
-        while (pos_ < text_.size()) {
-            unsigned char c = static_cast<unsigned char>(text_[pos_]);
-            if (c == '"') {
-                ++pos_;
-                return true;
+    static simdjson::error_code readString(simdjson::simdjson_result<std::string_view> result, Json& out) {
+        std::string_view text;
+        if (auto code = std::move(result).get(text)) return code;
+        out.type_ = Type::String;
+        out.string_.assign(text);
+        return simdjson::SUCCESS;
+    }
+
+    static simdjson::error_code readBoolean(simdjson::simdjson_result<bool> result, Json& out) {
+        if (auto code = std::move(result).get(out.boolean_)) return code;
+        out.type_ = Type::Boolean;
+        return simdjson::SUCCESS;
+    }
+
+    static simdjson::error_code readNull(simdjson::simdjson_result<bool> result) {
+        bool isNull = false;
+        if (auto code = std::move(result).get(isNull)) return code;
+        return isNull ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
+    }
+
+    // The library refuses text with a bad byte before any walk, without
+    // saying where: the first string left open or holding a control
+    // character, or the first byte that is not UTF-8.
+    std::size_t firstTextFault() const {
+        std::size_t opened = 0;
+        bool inString = false;
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            auto byte = static_cast<unsigned char>(text_[i]);
+            if (byte >= 0x80) {
+                std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+                length = std::min(length, text_.size() - i);
+                if (!simdjson::validate_utf8(text_.data() + i, length)) return i;
+                i += length - 1;
+            } else if (inString && byte < 0x20) {
+                return i;
+            } else if (byte == '"' && inString) {
+                inString = false;
+            } else if (byte == '"') {
+                inString = true;
+                opened = i;
+            } else if (byte == '\\' && inString) {
+                ++i;
             }
-            if (c < 0x20) return fail("control character in string");
-            if (c != '\\') {
-                out.push_back(static_cast<char>(c));
-                ++pos_;
-                continue;
-            }
-            if (++pos_ >= text_.size()) break;
-            char escape = text_[pos_++];
-            switch (escape) {
-                case '"': out.push_back('"'); break;
-                case '\\': out.push_back('\\'); break;
-                case '/': out.push_back('/'); break;
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
-                case 'u':
-                    if (!parseUnicodeEscape(out)) return false;
-                    break;
-                default: pos_ -= 2; return fail("unknown escape");
-            }
         }
-        return fail("unterminated string");
+        return inString ? opened : text_.size();
     }
 
-    // After "\u": four hex digits, a surrogate pair taking a second escape.
-    bool parseUnicodeEscape(std::string& out) {
-        std::uint32_t code = 0;
-        if (!readHex4(code)) return fail("malformed \\u escape");
-        if (code >= 0xDC00 && code <= 0xDFFF) return fail("unpaired surrogate");
-        if (code >= 0xD800 && code <= 0xDBFF) {
-            std::uint32_t low = 0;
-            if (!consume('\\') || !consume('u') || !readHex4(low) || low < 0xDC00 || low > 0xDFFF)
-                return fail("unpaired surrogate");
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        }
-        appendUtf8(out, code);
-        return true;
-    }
-
-    bool readHex4(std::uint32_t& code) {
-        if (text_.size() - pos_ < 4) return false;
-        for (int i = 0; i < 4; ++i) {
-            char h = text_[pos_++];
-            code <<= 4;
-            if (h >= '0' && h <= '9') code |= static_cast<std::uint32_t>(h - '0');
-            else if (h >= 'a' && h <= 'f') code |= static_cast<std::uint32_t>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') code |= static_cast<std::uint32_t>(h - 'A' + 10);
-            else return false;
-        }
-        return true;
-    }
-
-    static void appendUtf8(std::string& out, std::uint32_t code) {
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-
-    bool consumeDigits() {
-        std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
-        return pos_ > start;
-    }
-
-    bool consume(char c) {
-        if (pos_ < text_.size() && text_[pos_] == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-
-    void skipWhitespace() {
-        while (pos_ < text_.size()) {
-            char c = text_[pos_];
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
-            ++pos_;
-        }
-    }
-
-    bool fail(const char* message) {
-        if (message_.empty()) {
-            message_ = message;
-            failedAt_ = pos_ < text_.size() ? pos_ : text_.size();
-        }
-        return false;
-    }
-
-    std::string describeFailure() const {
+    // "line L, column C: what".
+    std::string describe(simdjson::error_code code, std::size_t at) const {
+        at = std::min(at, text_.size());
         int line = 1, column = 1;
-        for (std::size_t i = 0; i < failedAt_; ++i) {
+        for (std::size_t i = 0; i < at; ++i) {
             if (text_[i] == '\n') {
                 ++line;
                 column = 1;
@@ -231,13 +157,13 @@ private:
                 ++column;
             }
         }
-        return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message_;
+        const char* what = code == simdjson::DEPTH_ERROR ? "nesting too deep" : simdjson::error_message(code);
+        return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
     }
 
     const std::string& text_;
-    std::size_t pos_ = 0;
-    std::string message_;
-    std::size_t failedAt_ = 0;
+    simdjson::padded_string padded_;
+    ondemand::parser parser_;
 };
 
 bool Json::parse(const std::string& text, Json& out, std::string& error) {

@@ -1,14 +1,19 @@
 #include "engine/io/PlistParser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 
+#include <pugixml.hpp>
+
 #include "engine/base/Log.h"
 
 namespace {
-using Kind = XmlTokenizer::Kind;
-using Token = XmlTokenizer::Token;
+// Text is kept as it stands, blanks and line ends included (a <string> of
+// spaces is a value); comments, processing instructions and the document
+// type declaration are dropped.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -20,7 +25,15 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-bool isBlankText(const std::string& text) { return trimmed(text).empty(); }
+bool isText(const pugi::xml_node& node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+bool isBlankText(const pugi::xml_node& node) {
+    const char* text = node.value();
+    while (isBlank(*text)) ++text;
+    return *text == '\0';
+}
 
 // Keeps error messages to one readable line.
 std::string excerpt(const std::string& text) {
@@ -30,14 +43,14 @@ std::string excerpt(const std::string& text) {
     return "\"" + shown + "\"";
 }
 
-std::string describe(const Token& token) {
-    switch (token.kind) {
-        case Kind::StartTag: return "<" + token.name + ">";
-        case Kind::EndTag: return "</" + token.name + ">";
-        case Kind::Text: return "text " + excerpt(token.text);
-        case Kind::End: return "the end of the file";
+// What stands at `node`; past the last child of `parent`, its end tag.
+std::string describe(const pugi::xml_node& node, const pugi::xml_node& parent) {
+    if (!node) {
+        if (parent.type() == pugi::node_element) return std::string("</") + parent.name() + ">";
+        return "the end of the file";
     }
-    return {};
+    if (isText(node)) return "text " + excerpt(node.value());
+    return std::string("<") + node.name() + ">";
 }
 
 const char* typeName(Value::Type type) {
@@ -56,8 +69,14 @@ const char* typeName(Value::Type type) {
 
 ValueMap PlistParser::parse(const std::string& xml, const std::string& nameForErrors) {
     PlistParser parser(xml);
+    pugi::xml_document document;
+    pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
     Value root;
-    if (!parser.parseDocument(root)) {
+    if (!result && result.status != pugi::status_no_document_element) {
+        parser.error_ = result.description();
+        parser.errorLine_ = parser.lineAt(result.offset);
+    }
+    if (!parser.error_.empty() || !parser.parseDocument(document, root)) {
         logError("Malformed property list \"%s\", line %d: %s", nameForErrors.c_str(), parser.errorLine_,
                  parser.error_.c_str());
         return {};
@@ -70,148 +89,152 @@ ValueMap PlistParser::parse(const std::string& xml, const std::string& nameForEr
     return std::move(root.asValueMap());
 }
 
-bool PlistParser::parseDocument(Value& root) {
-    Token token;
-    if (!nextMarkup(token)) return false;
-    if (token.kind == Kind::End) return fail("no <plist> element");
-    if (token.kind != Kind::StartTag || token.name != "plist")
-        return fail("expected <plist>, found " + describe(token));
-    if (token.selfClosing) return fail("<plist> holds no value");
-    if (!nextMarkup(token)) return false;
-    if (token.kind == Kind::EndTag && token.name == "plist") return fail("<plist> holds no value");
-    if (token.kind != Kind::StartTag) return fail("expected a value inside <plist>, found " + describe(token));
-    if (!parseValue(token, 1, root)) return false;
-    if (!nextMarkup(token)) return false;
-    if (token.kind != Kind::EndTag || token.name != "plist")
-        return fail("expected </plist> after the root value, found " + describe(token));
-    if (!nextMarkup(token)) return false;
-    if (token.kind != Kind::End) return fail("unexpected " + describe(token) + " after </plist>");
+bool PlistParser::parseDocument(const pugi::xml_node& document, Value& root) {
+    pugi::xml_node plist = document.first_child();
+    while (plist && plist.type() != pugi::node_element) plist = plist.next_sibling();
+    if (!plist) return fail(document, "no <plist> element");
+    if (std::string(plist.name()) != "plist")
+        return fail(plist, "expected <plist>, found " + describe(plist, document));
+    pugi::xml_node value = plist.first_child();
+    if (!skipBlanks(value)) return false;
+    if (!value) return fail(plist, "<plist> holds no value");
+    if (value.type() != pugi::node_element)
+        return fail(value, "expected a value inside <plist>, found " + describe(value, plist));
+    if (!parseValue(value, 1, root)) return false;
+    pugi::xml_node after = value.next_sibling();
+    if (!skipBlanks(after)) return false;
+    if (after) return fail(after, "expected </plist> after the root value, found " + describe(after, plist));
+    for (pugi::xml_node rest = plist.next_sibling(); rest; rest = rest.next_sibling()) {
+        if (rest.type() == pugi::node_element)
+            return fail(rest, "unexpected <" + std::string(rest.name()) + "> after </plist>");
+    }
     return true;
 }
 
-bool PlistParser::parseValue(const Token& start, int depth, Value& out) {
-    if (depth > kMaxDepth) return fail("values nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    const std::string& name = start.name;
+bool PlistParser::parseValue(const pugi::xml_node& element, int depth, Value& out) {
+    if (depth > kMaxDepth)
+        return fail(element, "values nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    const std::string name = element.name();
     if (name == "dict") {
         out = Value(ValueMap{});
-        return start.selfClosing || parseDictionary(depth, out);
+        return parseDictionary(element, depth, out);
     }
     if (name == "array") {
         out = Value(ValueVector{});
-        return start.selfClosing || parseArray(depth, out);
+        return parseArray(element, depth, out);
     }
     if (name == "true" || name == "false") {
         out = Value(name == "true");
-        return parseEmptyElement(start);
+        return parseEmptyElement(element);
     }
-    std::string text;
     if (name == "string") {
-        if (!readText(start, text)) return false;
+        std::string text;
+        if (!readText(element, text)) return false;
         out = Value(std::move(text));
         return true;
     }
-    if (name == "integer") return readText(start, text) && parseInteger(text, out);
-    if (name == "real") return readText(start, text) && parseReal(text, out);
-    return fail("unknown element <" + name + ">");
+    if (name == "integer") return parseInteger(element, out);
+    if (name == "real") return parseReal(element, out);
+    return fail(element, "unknown element <" + name + ">");
 }
 
-bool PlistParser::parseDictionary(int depth, Value& out) {
+bool PlistParser::parseDictionary(const pugi::xml_node& element, int depth, Value& out) {
     ValueMap& map = out.asValueMap();
+    pugi::xml_node node = element.first_child();
     for (;;) {
-        Token token;
-        if (!nextMarkup(token)) return false;
-        if (token.kind == Kind::EndTag && token.name == "dict") return true;
-        if (token.kind != Kind::StartTag || token.name != "key")
-            return fail("expected <key> or </dict>, found " + describe(token));
+        if (!skipBlanks(node)) return false;
+        if (!node) return true;
+        if (node.type() != pugi::node_element || std::string(node.name()) != "key")
+            return fail(node, "expected <key> or </dict>, found " + describe(node, element));
         std::string key;
-        if (!readText(token, key)) return false;
-        if (!nextMarkup(token)) return false;
-        if (token.kind != Kind::StartTag || token.name == "key")
-            return fail("key \"" + key + "\" has no value, found " + describe(token));
-        Value value;
-        if (!parseValue(token, depth + 1, value)) return false;
-        map[key] = std::move(value);
+        if (!readText(node, key)) return false;
+        pugi::xml_node value = node.next_sibling();
+        if (!skipBlanks(value)) return false;
+        if (!value || value.type() != pugi::node_element || std::string(value.name()) == "key")
+            return fail(value ? value : node, "key \"" + key + "\" has no value, found " + describe(value, element));
+        Value parsed;
+        if (!parseValue(value, depth + 1, parsed)) return false;
+        map[key] = std::move(parsed);
+        node = value.next_sibling();
     }
 }
 
-bool PlistParser::parseArray(int depth, Value& out) {
+bool PlistParser::parseArray(const pugi::xml_node& element, int depth, Value& out) {
     ValueVector& vector = out.asValueVector();
+    pugi::xml_node node = element.first_child();
     for (;;) {
-        Token token;
-        if (!nextMarkup(token)) return false;
-        if (token.kind == Kind::EndTag && token.name == "array") return true;
-        if (token.kind != Kind::StartTag) return fail("expected a value or </array>, found " + describe(token));
-        Value value;
-        if (!parseValue(token, depth + 1, value)) return false;
-        vector.push_back(std::move(value));
+        if (!skipBlanks(node)) return false;
+        if (!node) return true;
+        if (node.type() != pugi::node_element)
+            return fail(node, "expected a value or </array>, found " + describe(node, element));
+        Value parsed;
+        if (!parseValue(node, depth + 1, parsed)) return false;
+        vector.push_back(std::move(parsed));
+        node = node.next_sibling();
     }
 }
 
-bool PlistParser::parseInteger(const std::string& text, Value& out) {
+bool PlistParser::parseInteger(const pugi::xml_node& element, Value& out) {
+    std::string text;
+    if (!readText(element, text)) return false;
     std::string digits = trimmed(text);
-    if (digits.empty()) return fail("empty <integer>");
+    if (digits.empty()) return fail(element, "empty <integer>");
     errno = 0;
     char* end = nullptr;
     long long value = std::strtoll(digits.c_str(), &end, 10);
-    if (*end != '\0') return fail("<integer> " + excerpt(digits) + " is not a decimal integer");
+    if (*end != '\0') return fail(element, "<integer> " + excerpt(digits) + " is not a decimal integer");
     if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return fail("<integer> " + excerpt(digits) + " is out of range");
+        return fail(element, "<integer> " + excerpt(digits) + " is out of range");
     out = Value(static_cast<int>(value));
     return true;
 }
 
-bool PlistParser::parseReal(const std::string& text, Value& out) {
+bool PlistParser::parseReal(const pugi::xml_node& element, Value& out) {
+    std::string text;
+    if (!readText(element, text)) return false;
     std::string digits = trimmed(text);
-    if (digits.empty()) return fail("empty <real>");
+    if (digits.empty()) return fail(element, "empty <real>");
     char* end = nullptr;
     double value = std::strtod(digits.c_str(), &end);
-    if (*end != '\0') return fail("<real> " + excerpt(digits) + " is not a number");
+    if (*end != '\0') return fail(element, "<real> " + excerpt(digits) + " is not a number");
     out = Value(value);
     return true;
 }
 
-bool PlistParser::parseEmptyElement(const Token& start) {
-    if (start.selfClosing) return true;
-    Token token;
-    if (!nextMarkup(token)) return false;
-    if (token.kind != Kind::EndTag || token.name != start.name)
-        return fail("expected </" + start.name + ">, found " + describe(token));
+bool PlistParser::parseEmptyElement(const pugi::xml_node& element) {
+    pugi::xml_node node = element.first_child();
+    if (!skipBlanks(node)) return false;
+    if (node) return fail(node, "expected </" + std::string(element.name()) + ">, found " + describe(node, element));
     return true;
 }
 
-bool PlistParser::readText(const Token& start, std::string& text) {
+bool PlistParser::readText(const pugi::xml_node& element, std::string& text) {
     text.clear();
-    if (start.selfClosing) return true;
-    for (;;) {
-        Token token;
-        if (!tokenizer_.next(token)) return failFromTokenizer();
-        if (token.kind == Kind::Text) {
-            text += token.text;
-        } else if (token.kind == Kind::EndTag && token.name == start.name) {
-            return true;
-        } else {
-            return fail("expected text or </" + start.name + ">, found " + describe(token));
+    for (pugi::xml_node node = element.first_child(); node; node = node.next_sibling()) {
+        if (!isText(node)) {
+            std::string end = "</" + std::string(element.name()) + ">";
+            return fail(node, "expected text or " + end + ", found " + describe(node, element));
         }
-    }
-}
-
-bool PlistParser::nextMarkup(Token& token) {
-    if (!tokenizer_.next(token)) return failFromTokenizer();
-    while (token.kind == Kind::Text) {
-        if (!isBlankText(token.text)) return fail("unexpected " + describe(token));
-        if (!tokenizer_.next(token)) return failFromTokenizer();
+        text += node.value();
     }
     return true;
 }
 
-bool PlistParser::fail(std::string message) {
+bool PlistParser::skipBlanks(pugi::xml_node& node) {
+    while (node && isText(node)) {
+        if (!isBlankText(node)) return fail(node, "unexpected " + describe(node, node.parent()));
+        node = node.next_sibling();
+    }
+    return true;
+}
+
+bool PlistParser::fail(const pugi::xml_node& where, std::string message) {
     error_ = std::move(message);
-    errorLine_ = tokenizer_.getTokenLine();
+    errorLine_ = lineAt(where.offset_debug());
     return false;
 }
 
-bool PlistParser::failFromTokenizer() {
-    error_ = tokenizer_.getError();
-    errorLine_ = tokenizer_.getErrorLine();
-    return false;
+int PlistParser::lineAt(std::ptrdiff_t offset) const {
+    std::size_t end = offset < 0 ? 0 : std::min(static_cast<std::size_t>(offset), xml_.size());
+    return 1 + static_cast<int>(std::count(xml_.begin(), xml_.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/io/Value.h"
-#include "engine/io/XmlTokenizer.h"
+
+namespace pugi {
+class xml_node;
+}
 
 // Reads an XML property list whose root value is a <dict>. Anything else
 // (malformed XML, unknown elements, bad numbers, nesting deeper than
@@ -16,22 +19,22 @@ public:
     static ValueMap parse(const std::string& xml, const std::string& nameForErrors);
 
 private:
-    explicit PlistParser(const std::string& xml) : tokenizer_(xml) {}
+    explicit PlistParser(const std::string& xml) : xml_(xml) {}
 
-    bool parseDocument(Value& root);
-    bool parseValue(const XmlTokenizer::Token& start, int depth, Value& out);
-    bool parseDictionary(int depth, Value& out);
-    bool parseArray(int depth, Value& out);
-    bool parseInteger(const std::string& text, Value& out);
-    bool parseReal(const std::string& text, Value& out);
-    bool parseEmptyElement(const XmlTokenizer::Token& start);
-    bool readText(const XmlTokenizer::Token& start, std::string& text);
-    // The next token that is not blank text; other text is an error.
-    bool nextMarkup(XmlTokenizer::Token& token);
-    bool fail(std::string message);
-    bool failFromTokenizer();
+    bool parseDocument(const pugi::xml_node& document, Value& root);
+    bool parseValue(const pugi::xml_node& element, int depth, Value& out);
+    bool parseDictionary(const pugi::xml_node& element, int depth, Value& out);
+    bool parseArray(const pugi::xml_node& element, int depth, Value& out);
+    bool parseInteger(const pugi::xml_node& element, Value& out);
+    bool parseReal(const pugi::xml_node& element, Value& out);
+    bool parseEmptyElement(const pugi::xml_node& element);
+    bool readText(const pugi::xml_node& element, std::string& text);
+    // Moves `node` past blank text; other text is an error.
+    bool skipBlanks(pugi::xml_node& node);
+    bool fail(const pugi::xml_node& where, std::string message);
+    int lineAt(std::ptrdiff_t offset) const;
 
-    XmlTokenizer tokenizer_;
+    const std::string& xml_;
     std::string error_;
     int errorLine_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/io/SettingsStore.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,8 @@
 namespace {
 const char kFileName[] = "settings.dat";
 const char kDamagedSuffix[] = ".corrupt";
+// Copies of damaged files kept side by side before the store gives up.
+constexpr int kMaxAsideCopies = 1000;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -39,6 +42,7 @@ void SettingsStore::setDataDirectory(const std::string& directory) {
     directoryOverride_ = directory;
     blobs_.clear();
     loaded_ = false;
+    keepFile_ = false;
 }
 
 std::string SettingsStore::getDataDirectory() const {
@@ -77,6 +81,8 @@ void SettingsStore::remove(const std::string& key) {
 
 bool SettingsStore::flush() {
     loadIfNeeded();
+    // Already said when the file was read; a save now would replace it.
+    if (keepFile_) return false;
     std::string path = getFilePath();
     if (path.empty()) {
         logError("Cannot save settings: no data directory (set $PELLORY_DATA_DIR or $HOME)");
@@ -102,19 +108,34 @@ void SettingsStore::loadIfNeeded() {
     std::vector<std::uint8_t> bytes;
     std::string reason;
     if (!FileUtils::readFile(path, bytes, reason)) {
-        logError("Cannot read settings file \"%s\": %s; starting with empty settings", path.c_str(), reason.c_str());
+        // It may hold a good record that only this run cannot read.
+        keepFile_ = true;
+        logError("Cannot read settings file \"%s\": %s; playing on without saving, the file is left as it is",
+                 path.c_str(), reason.c_str());
         return;
     }
     if (!SettingsFileFormat::decode(bytes, blobs_, reason)) setAsideDamagedFile(path, reason);
 }
 
 void SettingsStore::setAsideDamagedFile(const std::string& path, const std::string& reason) {
-    std::string aside = path + kDamagedSuffix;
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        logError("Settings file \"%s\" is damaged (%s) and could not be moved aside: %s; starting with empty settings",
-                 path.c_str(), reason.c_str(), std::strerror(errno));
+    std::string aside = freeAsideName(path);
+    if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
+        keepFile_ = true;
+        logError("Settings file \"%s\" is damaged (%s) and could not be moved aside: %s; playing on without saving, "
+                 "the file is left as it is",
+                 path.c_str(), reason.c_str(), aside.empty() ? "no free name for it" : std::strerror(errno));
         return;
     }
     logError("Settings file \"%s\" is damaged (%s); starting with empty settings, the old file is kept as \"%s\"",
              path.c_str(), reason.c_str(), aside.c_str());
+}
+
+std::string SettingsStore::freeAsideName(const std::string& path) {
+    for (int number = 0; number < kMaxAsideCopies; ++number) {
+        std::string name = path + kDamagedSuffix;
+        if (number > 0) name += "." + std::to_string(number);
+        struct stat info;
+        if (::lstat(name.c_str(), &info) != 0 && errno == ENOENT) return name;
+    }
+    return {};
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/base/Random.h"
+
 namespace {
 constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
 // Absorbs the rounding of many small time steps, so 60 steps of 1/60 s at
@@ -14,7 +16,7 @@ constexpr double EMISSION_SLACK = 1e-6;
 constexpr float SHORTEST_LIFE = 0.001f;
 
 // Uniform in [-1, 1).
-float randomSpread() { return static_cast<float>(lrand48()) / 2147483648.0f * 2.0f - 1.0f; }
+float randomSpread() { return randomFraction() * 2.0f - 1.0f; }
 
 float draw(const ParticleRange& range) { return range.base + range.variance * randomSpread(); }
 

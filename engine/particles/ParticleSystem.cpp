@@ -2,18 +2,13 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
 constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
-
-template <typename T>
-T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -26,12 +21,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleEmitterConfig& config) {
-    auto* system = new ParticleSystem();
-    if (!system->initWithConfig(config)) {
-        delete system;
-        return nullptr;
-    }
-    return autoreleased(system);
+    return createAutoreleased<ParticleSystem>([&](ParticleSystem& system) { return system.initWithConfig(config); });
 }
 
 bool ParticleSystem::initWithConfig(const ParticleEmitterConfig& config) {

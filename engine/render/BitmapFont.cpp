@@ -1,5 +1,6 @@
 #include "engine/render/BitmapFont.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -61,6 +62,16 @@ FntLine splitLine(const std::string& line) {
     return out;
 }
 
+const char* const kGlyphFields[] = {"x", "y", "width", "height", "xoffset", "yoffset", "xadvance", "page"};
+const char* const kKerningFields[] = {"first", "second", "amount"};
+
+template <std::size_t N>
+const char* firstMissing(const FntLine& line, const char* const (&fields)[N]) {
+    for (const char* field : fields)
+        if (!line.has(field)) return field;
+    return nullptr;
+}
+
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -70,6 +81,8 @@ std::string folderOf(const std::string& path) {
 std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, const std::string& fntFile,
                                                     std::string& error) {
     auto font = std::make_shared<BitmapFont>();
+    // What the "chars" and "kernings" lines say is to come.
+    std::map<std::string, int> announced;
     bool sawCommon = false;
     int pageCount = 0;
     std::istringstream lines(text);
@@ -113,16 +126,37 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
                 error = "line " + std::to_string(lineNumber) + ": char on an unknown page or with a negative size";
                 return nullptr;
             }
+            // A line cut short would draw its glyph from made-up zeros.
+            if (const char* missing = firstMissing(line, kGlyphFields)) {
+                logError("Bitmap font \"%s\": line %d: char %d has no %s; that character is drawn as nothing",
+                         fntFile.c_str(), lineNumber, line.number("id"), missing);
+                continue;
+            }
             font->glyphs_[static_cast<std::uint32_t>(line.number("id"))] = glyph;
         } else if (line.tag == "kerning") {
+            if (const char* missing = firstMissing(line, kKerningFields)) {
+                logError("Bitmap font \"%s\": line %d: kerning has no %s; it is left out", fntFile.c_str(),
+                         lineNumber, missing);
+                continue;
+            }
             font->kernings_[pairKey(static_cast<std::uint32_t>(line.number("first")),
                                     static_cast<std::uint32_t>(line.number("second")))] = line.number("amount");
+        } else if (line.tag == "chars" || line.tag == "kernings") {
+            announced[line.tag] = line.number("count");
         }
         // "info", "chars", "kernings" and unknown lines carry nothing we draw with.
     }
     if (!sawCommon) {
         error = "no common line";
         return nullptr;
+    }
+    const std::pair<const char*, std::size_t> read[] = {{"chars", font->glyphs_.size()},
+                                                        {"kernings", font->kernings_.size()}};
+    for (const auto& [tag, count] : read) {
+        auto it = announced.find(tag);
+        if (it != announced.end() && count < static_cast<std::size_t>(std::max(it->second, 0)))
+            logError("Bitmap font \"%s\": %s count=%d, but only %zu were read; the file looks cut short",
+                     fntFile.c_str(), tag, it->second, count);
     }
     for (const std::string& page : font->pageFiles_) {
         if (page.empty()) {

@@ -37,10 +37,13 @@ class FontRasterizer {
 public:
     virtual ~FontRasterizer() = default;
 
-    // The text's pixels in `out` (rows from the top); an empty text without
-    // dimensions gives an empty image. False when the font cannot be used.
-    virtual bool rasterize(const std::string& text, const TextStyle& style, Image& out) = 0;
-    // The size rasterize() would give, without drawing.
+    // The text's pixels in `out` (rows from the top), `scale` pixels to the
+    // point: the layout of scale 1 (its lines and places) drawn with glyphs
+    // of that size, so a text shown enlarged stays sharp. An empty text
+    // without dimensions gives an empty image. False when the font cannot
+    // be used.
+    virtual bool rasterize(const std::string& text, const TextStyle& style, float scale, Image& out) = 0;
+    // The size rasterize() would give at scale 1, without drawing.
     virtual bool measure(const std::string& text, const TextStyle& style, Size& out) = 0;
 
     static FontRasterizer* getInstance();

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SpriteSheetData.h"
@@ -10,18 +12,67 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
     return cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    SpriteSheetData sheet;
-    if (!SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(plist), plist, sheet)) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return addSpriteFramesWithFiles({plist}); }
+
+namespace {
+// Pictures decode side by side, but never more of their pixels at once
+// than this: a little more than the largest sheet, which the image library
+// alone used to hold twice while decoding it.
+const std::size_t kDecodedBytesInFlight = std::size_t{8} << 20;
+// That leaves room for a few pictures at once: more threads would only add
+// their start-up and their memory.
+const std::size_t kMostWorkers = 3;
+}  // namespace
+
+bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& plists) {
+    struct Sheet {
+        bool parsed = false;
+        SpriteSheetData data;
+        std::size_t pixelBytes = 0;
+        TextureCache::PendingImage picture;
+    };
+    // This thread parses the frame lists and finishes the sheets in order,
+    // working while it waits; the workers decode the pictures meanwhile.
+    std::size_t others = plists.empty() ? 0 : plists.size() - 1;
+    std::size_t threads = std::min({std::size_t{WorkerPool::availableThreads()}, others, kMostWorkers});
+    WorkerPool workers(static_cast<unsigned>(threads));
+    std::vector<Sheet> sheets(plists.size());
+    std::size_t finished = 0;
+    std::size_t bytesInFlight = 0;
+    bool all = true;
+    auto finishOldest = [&] {
+        Sheet& sheet = sheets[finished];
+        all = finishSheet(plists[finished], sheet.parsed ? &sheet.data : nullptr, sheet.picture) && all;
+        bytesInFlight -= sheet.pixelBytes;
+        ++finished;
+    };
+    for (std::size_t i = 0; i < plists.size(); ++i) {
+        Sheet& sheet = sheets[i];
+        sheet.parsed = SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(plists[i]), plists[i], sheet.data);
+        if (!sheet.parsed) continue;
+        sheet.pixelBytes = static_cast<std::size_t>(sheet.data.textureSize.width * sheet.data.textureSize.height) * 4;
+        while (finished < i && bytesInFlight + sheet.pixelBytes > kDecodedBytesInFlight) finishOldest();
+        // The picture this thread will wait for first it decodes itself.
+        WorkerPool::Runner runner = finished == i ? WorkerPool::Runner::Waiter : WorkerPool::Runner::AnyThread;
+        sheet.picture = TextureCache::getInstance().requestImage(sheet.data.textureFile, workers, runner);
+        bytesInFlight += sheet.pixelBytes;
+    }
+    while (finished < sheets.size()) finishOldest();
+    return all;
+}
+
+bool SpriteFrameCache::finishSheet(const std::string& plist, const SpriteSheetData* sheet,
+                                   TextureCache::PendingImage& picture) {
+    if (!sheet) {
         logError("Sprite sheet \"%s\" could not be loaded", plist.c_str());
         return false;
     }
-    Texture* texture = TextureCache::getInstance().addImage(sheet.textureFile);
+    Texture* texture = TextureCache::getInstance().finishImage(picture);
     if (!texture) {
-        logError("Sprite sheet \"%s\": its picture \"%s\" is missing", plist.c_str(), sheet.textureFile.c_str());
+        logError("Sprite sheet \"%s\": its picture \"%s\" is missing", plist.c_str(), sheet->textureFile.c_str());
         return false;
     }
-    for (const SpriteFrameData& f : sheet.frames) {
+    for (const SpriteFrameData& f : sheet->frames) {
         Rect upright(f.rect.origin, f.getUprightSize());
         frames_[f.name] = SpriteFrame::create(texture, upright, f.rotated, f.offset, f.sourceSize);
     }

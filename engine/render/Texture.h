@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ using TextureHandle = std::uintptr_t;
 // draws it (headless tests measure layouts with it).
 class Texture : public EngineObject {
 public:
-    // Uploads the image through the backend when one is installed.
-    static Texture* createWithImage(const Image& image, const std::string& name);
+    // Uploads the image through `backend`; a null backend keeps only the size.
+    static Texture* createWithImage(const Image& image, const std::string& name, RenderBackend* backend);
     ~Texture() override;
 
     int getPixelsWide() const { return width_; }
@@ -40,4 +41,6 @@ private:
     std::string name_;
     TextureHandle handle_ = 0;
     RenderBackend* owner_ = nullptr;
+    // Expires with the owner, which drops its textures when it goes.
+    std::weak_ptr<const void> ownerAlive_;
 };

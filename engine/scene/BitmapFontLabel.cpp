@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -33,13 +34,8 @@ void decodeUtf8(const std::string& text, std::vector<std::uint32_t>& out) {
 
 BitmapFontLabel* BitmapFontLabel::createWithBitmapFont(const std::string& fntFile, const std::string& text,
                                                    TextHAlignment hAlign) {
-    auto* label = new BitmapFontLabel();
-    if (!label->initWithBitmapFont(fntFile, text, hAlign)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return createAutoreleased<BitmapFontLabel>(
+        [&](BitmapFontLabel& label) { return label.initWithBitmapFont(fntFile, text, hAlign); });
 }
 
 bool BitmapFontLabel::initWithBitmapFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/EngineObject.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 Director& Director::getInstance() {
@@ -70,6 +71,16 @@ void Director::setNextScene() {
 void Director::setFrameSize(const Size& pixels) {
     frameSize_ = pixels;
     setDesignResolutionSize(requestedDesignSize_.width, requestedDesignSize_.height, policy_);
+    setOutputSize(pixels);
+}
+
+void Director::setOutputSize(const Size& pixels) {
+    viewport_.setOutputSize(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+}
+
+Size Director::getOutputSize() const {
+    const FrameInfo& frame = viewport_.getFrameInfo();
+    return Size(static_cast<float>(frame.outputWidth), static_cast<float>(frame.outputHeight));
 }
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
@@ -99,12 +110,19 @@ void Director::updateFrameInfo() {
             break;
     }
     float viewportW = designSize_.width * sx, viewportH = designSize_.height * sy;
-    frameInfo_.outputWidth = static_cast<int>(fw);
-    frameInfo_.outputHeight = static_cast<int>(fh);
-    frameInfo_.scaleX = sx;
-    frameInfo_.scaleY = sy;
-    frameInfo_.viewportX = (fw - viewportW) / 2;
-    frameInfo_.viewportY = (fh - viewportH) / 2;
+    FrameInfo view;
+    view.outputWidth = static_cast<int>(fw);
+    view.outputHeight = static_cast<int>(fh);
+    view.scaleX = sx;
+    view.scaleY = sy;
+    view.viewportX = (fw - viewportW) / 2;
+    view.viewportY = (fh - viewportH) / 2;
+    // The design area is centred in the frame; the policy's bars stay clear.
+    view.clipX = std::max(0, static_cast<int>(std::lround(view.viewportX)));
+    view.clipY = std::max(0, static_cast<int>(std::lround(view.viewportY)));
+    view.clipWidth = view.outputWidth - 2 * view.clipX;
+    view.clipHeight = view.outputHeight - 2 * view.clipY;
+    viewport_.setView(view);
     if (policy_ == ResolutionPolicy::NoBorder) {
         visibleSize_ = Size(fw / sx, fh / sy);
         visibleOrigin_ = Point((designSize_.width - visibleSize_.width) / 2,
@@ -115,11 +133,6 @@ void Director::updateFrameInfo() {
     }
 }
 
-Point Director::convertToDesign(const Point& pixel) const {
-    return Point((pixel.x - frameInfo_.viewportX) / frameInfo_.scaleX,
-                 (frameSize_.height - pixel.y - frameInfo_.viewportY) / frameInfo_.scaleY);
-}
-
 void Director::step(float dt) {
     if (!animating_) return;
     if (nextScene_) setNextScene();
@@ -127,14 +140,33 @@ void Director::step(float dt) {
     if (nextScene_) setNextScene();
 
     if (runningScene_) runningScene_->visit(renderer_, AffineTransform::IDENTITY);
-    if (backend_ && drawing_) {
-        renderer_.render(*backend_, frameInfo_, clearColor_);
-    } else {
-        renderer_.discard();
-    }
+    drawFrame();
     AutoreleasePool::getInstance().drain();
     ++totalFrames_;
     totalTime_ += dt;
+}
+
+void Director::redrawIfNeeded() {
+    if (!needsRedraw_ || !runningScene_) return;
+    runningScene_->visit(renderer_, AffineTransform::IDENTITY);
+    drawFrame();
+    AutoreleasePool::getInstance().drain();
+}
+
+void Director::drawFrame() {
+    lastFrameDrawn_ = false;
+    if (!backend_ || !drawing_) {
+        renderer_.discard();
+        return;
+    }
+    renderer_.prepare();
+    if (skipUnchangedFrames_ && !needsRedraw_ && renderer_.isSameAsLastFrame(getFrameInfo(), clearColor_)) {
+        renderer_.discard();
+        return;
+    }
+    renderer_.submit(*backend_, getFrameInfo(), clearColor_);
+    needsRedraw_ = false;
+    lastFrameDrawn_ = true;
 }
 
 void Director::dispatchTouch(InputEvent::TouchPhase phase, Touch* touch) {
@@ -143,7 +175,11 @@ void Director::dispatchTouch(InputEvent::TouchPhase phase, Touch* touch) {
 
 void Director::dispatchKey(KeyCode key, bool pressed) { eventDispatcher_.dispatchKey(key, pressed, runningScene_); }
 
-void Director::setRenderBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+void Director::setRenderBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = std::move(backend);
+    TextureCache::getInstance().setRenderBackend(backend_.get());
+    needsRedraw_ = true;
+}
 
 void Director::reset() {
     if (nextScene_) {
@@ -162,7 +198,10 @@ void Director::reset() {
     eventDispatcher_.removeAllEventListeners();
     AutoreleasePool::getInstance().drain();
     renderer_.discard();
+    renderer_.forgetLastFrame();
     animating_ = true;
     ended_ = false;
     drawing_ = true;
+    skipUnchangedFrames_ = false;
+    needsRedraw_ = true;
 }

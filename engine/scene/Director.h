@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/LetterboxTransform.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ResolutionPolicy.h"
@@ -30,7 +31,8 @@ public:
     void setNextScene();
     bool isSendCleanupToScene() const { return sendCleanupToScene_; }
 
-    // The output: frame size in pixels, the design size and its policy.
+    // The view: its frame size in pixels (what the design is fitted to), the
+    // design size and its policy. Setting the frame makes it the output too.
     void setFrameSize(const Size& pixels);
     const Size& getFrameSize() const { return frameSize_; }
     bool hasView() const { return hasView_; }
@@ -41,9 +43,14 @@ public:
     Size getWinSize() const { return designSize_; }
     Size getVisibleSize() const { return visibleSize_; }
     Point getVisibleOrigin() const { return visibleOrigin_; }
-    const FrameInfo& getFrameInfo() const { return frameInfo_; }
+    // The pixels drawn into (a window's drawable size); the view is fitted
+    // into them, keeping its shape, centred between bars.
+    void setOutputSize(const Size& pixels);
+    Size getOutputSize() const;
+    const LetterboxTransform& getViewport() const { return viewport_; }
+    const FrameInfo& getFrameInfo() const { return viewport_.getFrameInfo(); }
     // Output pixel (y down) to design point (y up).
-    Point convertToDesign(const Point& pixel) const;
+    Point convertToDesign(const Point& pixel) const { return viewport_.outputToDesign(pixel); }
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -73,6 +80,18 @@ public:
     // Off: frames are still visited and counted but not drawn (a headless
     // run that keeps only its last picture).
     void setDrawingEnabled(bool enabled) { drawing_ = enabled; }
+    // On: a frame that would draw exactly what the last drawn one showed is
+    // neither drawn nor presented (a window that is left alone). The steps
+    // themselves run as always.
+    void setSkipUnchangedFrames(bool skip) { skipUnchangedFrames_ = skip; }
+    // The next frame is drawn whatever it shows (the window was exposed).
+    void setNeedsRedraw() { needsRedraw_ = true; }
+    // Whether the last step drew and presented its frame.
+    bool wasLastFrameDrawn() const { return lastFrameDrawn_; }
+    // With the frame loop stopped (in the background): draws the running
+    // scene as it stands, time held, when a redraw was asked for, so that a
+    // window uncovered meanwhile shows its picture again.
+    void redrawIfNeeded();
 
     // Leaves the running scene and drops every scene, texture and listener;
     // used at exit and between tests.
@@ -81,6 +100,7 @@ public:
 private:
     Director();
     void updateFrameInfo();
+    void drawFrame();
 
     Scheduler scheduler_;
     ActionManager actionManager_;
@@ -100,9 +120,12 @@ private:
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
     Size visibleSize_{540, 960};
     Point visibleOrigin_;
-    FrameInfo frameInfo_;
+    LetterboxTransform viewport_;
     Color4B clearColor_{0, 0, 0, 255};
     bool drawing_ = true;
+    bool skipUnchangedFrames_ = false;
+    bool needsRedraw_ = true;
+    bool lastFrameDrawn_ = false;
 
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;

@@ -1,6 +1,11 @@
 #include "engine/scene/Label.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 
 namespace {
 FontRasterizer* rasterizerOrReport() {
@@ -13,6 +18,15 @@ FontRasterizer* rasterizerOrReport() {
     return rasterizer;
 }
 
+// Pixels to the point the output shows the design at, in quarter steps up,
+// so that resizing a window remakes the texts now and then, not every frame.
+// Smaller outputs keep the pixels of scale 1.
+float outputScale() {
+    const FrameInfo& frame = Director::getInstance().getFrameInfo();
+    float scale = std::max(frame.scaleX, frame.scaleY);
+    return scale > 1 ? std::ceil(scale * 4) / 4 : 1;
+}
+
 // One buffer for every label: text is rasterised one label at a time.
 Image& scratchImage() {
     static Image image;
@@ -22,13 +36,8 @@ Image& scratchImage() {
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-    auto* label = new Label();
-    if (!label->initWithTTF(text, fontFile, fontSize, dimensions, hAlign, vAlign)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return createAutoreleased<Label>(
+        [&](Label& label) { return label.initWithTTF(text, fontFile, fontSize, dimensions, hAlign, vAlign); });
 }
 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -91,21 +100,28 @@ void Label::layoutChanged() {
 }
 
 void Label::rasterizeIfStale() {
-    if (!pixelsStale_) return;
+    float scale = outputScale();
+    if (!pixelsStale_ && scale == rasterScale_) return;
     pixelsStale_ = false;
+    rasterScale_ = scale;
     Image& image = scratchImage();
     FontRasterizer* rasterizer = FontRasterizer::getInstance();
     Texture* texture = nullptr;
-    if (rasterizer && rasterizer->rasterize(text_, style_, image) && image.width > 0 && image.height > 0)
-        texture = Texture::createWithImage(image, "text: " + text_);
+    if (rasterizer && rasterizer->rasterize(text_, style_, scale, image) && image.width > 0 && image.height > 0)
+        texture = Texture::createWithImage(image, "text: " + text_, Director::getInstance().getRenderBackend());
     // An empty text with fixed dimensions keeps its size without pixels.
     Size size = getContentSize();
     setTexture(texture);
     setTextureRect(texture ? Rect(Point::ZERO, texture->getContentSize()) : Rect::ZERO);
     setContentSize(size);
+    quadScaleX_ = texture && scale != 1 ? size.width / texture->getContentSize().width : 1;
+    quadScaleY_ = texture && scale != 1 ? size.height / texture->getContentSize().height : 1;
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& transform) {
     rasterizeIfStale();
-    Sprite::draw(renderer, transform);
+    if (quadScaleX_ == 1 && quadScaleY_ == 1)
+        Sprite::draw(renderer, transform);
+    else
+        Sprite::draw(renderer, transform * AffineTransform::scaling(quadScaleX_, quadScaleY_));
 }

@@ -11,7 +11,9 @@
 // style changes, the first time the label is drawn after it. A font that
 // cannot be used is logged once; the label then has no size and draws
 // nothing. The node colour (setColor) tints the text; setTextColor sets the
-// colour the glyphs are drawn in.
+// colour the glyphs are drawn in. The pixels are made at the scale the
+// output shows the design at (never below one pixel to the point), and made
+// again only when that scale changes, so text stays sharp in a large window.
 class Label : public Sprite {
 public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -51,4 +53,9 @@ private:
     std::string text_;
     TextStyle style_;
     bool pixelsStale_ = false;
+    // Pixels to the point of the texture, and what maps its pixels onto the
+    // content size.
+    float rasterScale_ = 1;
+    float quadScaleX_ = 1;
+    float quadScaleY_ = 1;
 };

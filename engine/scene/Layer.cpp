@@ -1,15 +1,10 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Director.h"
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<Layer>([](Layer& layer) { return layer.init(); });
 }
 
 bool Layer::init() {

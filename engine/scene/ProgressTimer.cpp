@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -28,13 +29,7 @@ std::uint8_t modulate(std::uint8_t a, std::uint8_t b) { return static_cast<std::
 }  // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* timer = new ProgressTimer();
-    if (!timer->initWithSprite(sprite)) {
-        delete timer;
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
+    return createAutoreleased<ProgressTimer>([&](ProgressTimer& timer) { return timer.initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

@@ -1,15 +1,10 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Director.h"
 
 Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return createAutoreleased<Scene>([](Scene& scene) { return scene.init(); });
 }
 
 bool Scene::init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
@@ -12,16 +13,21 @@ namespace {
 std::uint32_t g_nextOrderOfArrival = 1;
 
 Director& director() { return Director::getInstance(); }
+
+// Visits the children there were when the walk began, holding each one
+// meanwhile: a life-cycle hook may add, remove or release its siblings.
+template <typename Visit>
+void forEachHeldChild(std::vector<SceneNode*> snapshot, Visit visit) {
+    for (SceneNode* child : snapshot) child->retain();
+    for (SceneNode* child : snapshot) {
+        visit(child);
+        child->release();
+    }
+}
 }  // namespace
 
 SceneNode* SceneNode::create() {
-    auto* node = new SceneNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createAutoreleased<SceneNode>([](SceneNode& node) { return node.init(); });
 }
 
 SceneNode::SceneNode() = default;
@@ -325,13 +331,9 @@ void SceneNode::setUserObject(EngineObject* object) { userObject_ = object; }
 
 void SceneNode::onEnter() {
     running_ = true;
-    // Iterate over a copy: enter hooks may add or remove siblings.
-    std::vector<SceneNode*> snapshot = children_;
-    for (SceneNode* child : snapshot) child->retain();
-    for (SceneNode* child : snapshot) {
+    forEachHeldChild(children_, [this](SceneNode* child) {
         if (child->parent_ == this && !child->running_) child->onEnter();
-        child->release();
-    }
+    });
     if (!paused_) {
         Director& d = director();
         d.getScheduler().resumeTarget(this);
@@ -341,21 +343,15 @@ void SceneNode::onEnter() {
 }
 
 void SceneNode::onEnterTransitionDidFinish() {
-    std::vector<SceneNode*> snapshot = children_;
-    for (SceneNode* child : snapshot) child->retain();
-    for (SceneNode* child : snapshot) {
+    forEachHeldChild(children_, [this](SceneNode* child) {
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
-        child->release();
-    }
+    });
 }
 
 void SceneNode::onExitTransitionDidStart() {
-    std::vector<SceneNode*> snapshot = children_;
-    for (SceneNode* child : snapshot) child->retain();
-    for (SceneNode* child : snapshot) {
+    forEachHeldChild(children_, [this](SceneNode* child) {
         if (child->parent_ == this) child->onExitTransitionDidStart();
-        child->release();
-    }
+    });
 }
 
 void SceneNode::onExit() {
@@ -364,24 +360,16 @@ void SceneNode::onExit() {
     d.getActionManager().pauseTarget(this);
     d.getEventDispatcher().pauseEventListenersForTarget(this);
     running_ = false;
-    std::vector<SceneNode*> snapshot = children_;
-    for (SceneNode* child : snapshot) child->retain();
-    for (SceneNode* child : snapshot) {
+    forEachHeldChild(children_, [this](SceneNode* child) {
         if (child->parent_ == this && child->running_) child->onExit();
-        child->release();
-    }
+    });
 }
 
 void SceneNode::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     director().getEventDispatcher().removeEventListenersForTarget(this);
-    std::vector<SceneNode*> snapshot = children_;
-    for (SceneNode* child : snapshot) child->retain();
-    for (SceneNode* child : snapshot) {
-        child->cleanup();
-        child->release();
-    }
+    forEachHeldChild(children_, [](SceneNode* child) { child->cleanup(); });
 }
 
 // Actions -------------------------------------------------------------------

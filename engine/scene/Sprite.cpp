@@ -1,33 +1,22 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
-namespace {
-template <typename Init>
-Sprite* make(Init init) {
-    auto* sprite = new Sprite();
-    if (!init(sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-}  // namespace
-
 Sprite* Sprite::create() {
-    return make([](Sprite* s) { return s->init(); });
+    return createAutoreleased<Sprite>([](Sprite& s) { return s.init(); });
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    return make([&](Sprite* s) { return s->initWithFile(file); });
+    return createAutoreleased<Sprite>([&](Sprite& s) { return s.initWithFile(file); });
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return make([&](Sprite* s) { return s->initWithTexture(TextureCache::getInstance().addImage(file), rect); });
+    return createAutoreleased<Sprite>(
+        [&](Sprite& s) { return s.initWithTexture(TextureCache::getInstance().addImage(file), rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
@@ -36,11 +25,11 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture, rect); });
+    return createAutoreleased<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return createAutoreleased<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "engine/io/FileUtils.h"
 
 namespace {
 bool parseKind(const std::string& word, InputScriptEvent::Kind& kind) {
@@ -111,14 +112,14 @@ bool InputScript::parse(const std::string& text, std::vector<InputScriptEvent>& 
 }
 
 bool InputScript::load(const std::string& path, std::vector<InputScriptEvent>& out, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot be read";
+    // A directory would open as an empty stream and replay as nothing.
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!FileUtils::readFile(path, bytes, why)) {
+        error = "cannot be read: " + why;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), out, error);
+    return parse(std::string(bytes.begin(), bytes.end()), out, error);
 }
 
 std::string InputScript::format(const InputScriptEvent& event) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
@@ -16,7 +17,11 @@ float clampUnit(float value, float low) {
 }
 
 Uint8 panLevel(float towardsOtherSide) { return static_cast<Uint8>(255.0f * (1.0f - towardsOtherSide)); }
+
+std::atomic<bool> deviceLeftToProcessExit{false};
 }  // namespace
+
+void SdlAudioBackend::leaveDeviceToProcessExit() { deviceLeftToProcessExit = true; }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -43,6 +48,9 @@ SdlAudioBackend::~SdlAudioBackend() {
         if (entry.second) Mix_FreeChunk(entry.second);
     for (auto& entry : musics_)
         if (entry.second) Mix_FreeMusic(entry.second);
+    // Halted, the mixer's thread only mixes silence from its own state,
+    // which lives until the process ends.
+    if (deviceLeftToProcessExit) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

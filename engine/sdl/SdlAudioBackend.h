@@ -21,7 +21,15 @@ public:
 
     // Opens the audio device; null (with SDL's reason logged) when none opens.
     static std::unique_ptr<SdlAudioBackend> open();
+    // Stops every sound and frees it; the device itself is closed too unless
+    // the program has left that to the end of the process.
     ~SdlAudioBackend() override;
+
+    // For a program about to end: a backend destroyed from now on leaves the
+    // silent device open for the operating system to close with the process,
+    // instead of waiting for the mixer's thread to drain two buffers (about
+    // 50 ms).
+    static void leaveDeviceToProcessExit();
 
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;

@@ -14,6 +14,11 @@ void SdlEventTranslator::setLifeCycle(std::function<void()> enteredBackground,
     willEnterForeground_ = std::move(willEnterForeground);
 }
 
+void SdlEventTranslator::setWindowHandlers(std::function<void()> sizeChanged, std::function<void()> toggleFullscreen) {
+    sizeChanged_ = std::move(sizeChanged);
+    toggleFullscreen_ = std::move(toggleFullscreen);
+}
+
 KeyCode SdlEventTranslator::keyCodeFor(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
@@ -56,23 +61,32 @@ void SdlEventTranslator::handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: handleFinger(event.tfinger); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            KeyCode key = keyCodeFor(event.key.keysym.sym);
-            if (key == KeyCode::None || event.key.repeat) break;
-            if (event.type == SDL_KEYDOWN)
-                input_.keyPressed(key);
-            else
-                input_.keyReleased(key);
-            break;
-        }
+        case SDL_KEYUP: handleKey(event.key); break;
         default: break;
     }
 }
 
+void SdlEventTranslator::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    SDL_Keycode sym = event.keysym.sym;
+    bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+    bool fullscreenKey = sym == SDLK_F11 || (enter && (event.keysym.mod & KMOD_ALT));
+    if (fullscreenKey) {
+        if (event.type == SDL_KEYDOWN && toggleFullscreen_) toggleFullscreen_();
+        return;
+    }
+    KeyCode key = keyCodeFor(sym);
+    if (key == KeyCode::None) return;
+    if (event.type == SDL_KEYDOWN)
+        input_.keyPressed(key);
+    else
+        input_.keyReleased(key);
+}
+
 void SdlEventTranslator::handleFinger(const SDL_TouchFingerEvent& event) {
     // Finger positions come as fractions of the window.
-    const Size& frame = Director::getInstance().getFrameSize();
-    Point p = toDesign(event.x * frame.width, event.y * frame.height);
+    Size output = Director::getInstance().getOutputSize();
+    Point p = toDesign(event.x * output.width, event.y * output.height);
     if (event.type == SDL_FINGERDOWN) {
         // The lowest id no other touch holds, so that on a touch screen the
         // first finger is touch 0, the one the game follows.
@@ -99,12 +113,17 @@ void SdlEventTranslator::handleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlEventTranslator::handleWindow(const SDL_WindowEvent& event) {
+    // Whatever happened to the window, its picture may be gone.
+    Director::getInstance().setNeedsRedraw();
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE: quitRequested_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (sizeChanged_) sizeChanged_();
+            break;
         default: break;
     }
 }

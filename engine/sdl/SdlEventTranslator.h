@@ -15,6 +15,8 @@ class DesktopInput;
 // lowest id free (a lone finger is touch 0 too), Escape and the back key are
 // "back"; losing the focus or being minimised sends the
 // application to the background and coming back brings it to the front.
+// F11 and Alt+Enter ask for fullscreen; a window that changed size or was
+// uncovered is drawn again.
 class SdlEventTranslator {
 public:
     explicit SdlEventTranslator(DesktopInput& input) : input_(input) {}
@@ -23,6 +25,7 @@ public:
     // than the window's points.
     void setPixelScale(float sx, float sy);
     void setLifeCycle(std::function<void()> enteredBackground, std::function<void()> willEnterForeground);
+    void setWindowHandlers(std::function<void()> sizeChanged, std::function<void()> toggleFullscreen);
 
     void handle(const SDL_Event& event);
     bool isQuitRequested() const { return quitRequested_; }
@@ -35,6 +38,7 @@ private:
     Point toDesign(float pixelX, float pixelY) const;
     void handleWindow(const SDL_WindowEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
     void enterBackground();
     void enterForeground();
 
@@ -43,6 +47,8 @@ private:
     float pixelScaleY_ = 1;
     std::function<void()> enteredBackground_;
     std::function<void()> willEnterForeground_;
+    std::function<void()> sizeChanged_;
+    std::function<void()> toggleFullscreen_;
     std::map<SDL_FingerID, int> fingers_;
     bool quitRequested_ = false;
     bool inBackground_ = false;

@@ -53,8 +53,7 @@ SdlFontRasterizer::~SdlFontRasterizer() {
 
 TTF_Font* SdlFontRasterizer::font(const std::string& file, int pointSize, int outline) {
     if (!ready_ || failed_.count(file)) return nullptr;
-    auto key = std::make_tuple(file, pointSize, outline);
-    auto it = fonts_.find(key);
+    auto it = fonts_.find(FontKeyView(file, pointSize, outline));
     if (it != fonts_.end()) return it->second;
 
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
@@ -66,7 +65,7 @@ TTF_Font* SdlFontRasterizer::font(const std::string& file, int pointSize, int ou
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(opened, outline);
-    fonts_[key] = opened;
+    fonts_.emplace(FontKey{file, pointSize, outline}, opened);
     return opened;
 }
 
@@ -95,11 +94,10 @@ void SdlFontRasterizer::layOut(const std::string& text, const TextStyle& style, 
     }
 }
 
-int SdlFontRasterizer::lineLeft(const std::string& line, const TextStyle& style, const Layout& layout,
-                                TTF_Font* fill) const {
-    int outline = std::max(0, style.outlineWidth);
-    int spare = layout.imageWidth - 2 * outline - textWidth(fill, line);
-    switch (style.hAlign) {
+int SdlFontRasterizer::lineLeft(const std::string& line, TextHAlignment hAlign, int imageWidth, int outline,
+                                TTF_Font* fill) {
+    int spare = imageWidth - 2 * outline - textWidth(fill, line);
+    switch (hAlign) {
         case TextHAlignment::Left: return outline;
         case TextHAlignment::Center: return outline + spare / 2;
         case TextHAlignment::Right: return outline + spare;
@@ -124,29 +122,37 @@ bool SdlFontRasterizer::measure(const std::string& text, const TextStyle& style,
     return true;
 }
 
-bool SdlFontRasterizer::rasterize(const std::string& text, const TextStyle& style, Image& out) {
-    int pointSize = pointSizeOf(style);
-    TTF_Font* fill = font(style.fontFile, pointSize, 0);
-    if (!fill) return false;
-    int outline = std::max(0, style.outlineWidth);
-    TTF_Font* stroke = outline > 0 ? font(style.fontFile, pointSize, outline) : nullptr;
-
+bool SdlFontRasterizer::rasterize(const std::string& text, const TextStyle& style, float scale, Image& out) {
+    TTF_Font* designFill = font(style.fontFile, pointSizeOf(style), 0);
+    if (!designFill) return false;
+    // Lines and places come from the layout in points, so that every scale
+    // breaks and aligns the text alike.
     Layout layout;
-    layOut(text, style, fill, layout);
-    out.width = layout.imageWidth;
-    out.height = layout.imageHeight;
+    layOut(text, style, designFill, layout);
+    if (!(scale > 0)) scale = 1;
+    int outline = std::max(0, style.outlineWidth);
+    int pointSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
+    int scaledOutline = 0;
+    if (outline > 0) scaledOutline = std::max(1, static_cast<int>(std::lround(static_cast<float>(outline) * scale)));
+    TTF_Font* fill = scale == 1 ? designFill : font(style.fontFile, pointSize, 0);
+    TTF_Font* stroke = outline > 0 ? font(style.fontFile, pointSize, scaledOutline) : nullptr;
+    if (!fill) return false;
+
+    out.width = static_cast<int>(std::ceil(static_cast<float>(layout.imageWidth) * scale));
+    out.height = static_cast<int>(std::ceil(static_cast<float>(layout.imageHeight) * scale));
     out.pixels.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
 
     // Every outline first, so that no line's outline covers its neighbour's glyphs.
     for (TTF_Font* pass : {stroke, fill}) {
         if (!pass) continue;
-        int inset = pass == stroke ? outline : 0;
+        int inset = pass == stroke ? scaledOutline : 0;
         const Color4B& color = pass == stroke ? style.outlineColor : style.color;
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const std::string& line = lines_[i];
             if (line.empty()) continue;
-            int x = lineLeft(line, style, layout, fill);
-            int y = layout.blockTop + outline + static_cast<int>(i) * layout.lineSkip;
+            int x = lineLeft(line, style.hAlign, out.width, scaledOutline, fill);
+            float top = static_cast<float>(layout.blockTop + outline + static_cast<int>(i) * layout.lineSkip);
+            int y = static_cast<int>(std::lround(top * scale));
             drawLine(pass, line, color, x - inset, y - inset, out);
         }
     }

@@ -3,19 +3,26 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/base/Log.h"
 #include "engine/sdl/SdlSurfacePixels.h"
 
-bool SdlImageDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out) {
-    if (bytes.empty()) return false;
+bool SdlImageDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& problem) {
+    if (png_.decodeOffFrameThread(bytes, out)) return true;
+    if (bytes.empty()) {
+        problem = "the file is empty";
+        return false;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return false;
-    SDL_Surface* surface = IMG_Load_RW(stream, 1);
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface) {
-        logError("Picture could not be decoded: %s", IMG_GetError());
+        problem = IMG_GetError();
         return false;
     }
     bool ok = copySurfaceToImage(surface, out);
+    if (!ok) problem = "its pixels could not be converted";
     SDL_FreeSurface(surface);
     return ok;
+}
+
+bool SdlImageDecoder::decodeOffFrameThread(const std::vector<std::uint8_t>& bytes, Image& out) {
+    return png_.decodeOffFrameThread(bytes, out);
 }

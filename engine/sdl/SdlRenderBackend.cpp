@@ -1,8 +1,5 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlSurfacePixels.h"
 
@@ -85,10 +82,9 @@ void SdlRenderBackend::beginFrame(const FrameInfo& frame, const Color4B& clearCo
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
 
-    // The design area is centred in the output; bars around it stay clear.
-    int clipX = std::max(0, static_cast<int>(std::lround(frame.viewportX)));
-    int clipY = std::max(0, static_cast<int>(std::lround(frame.viewportY)));
-    SDL_Rect clip{clipX, clipY, frame.outputWidth - 2 * clipX, frame.outputHeight - 2 * clipY};
+    // Bars around the picture stay clear.
+    if (frame.clipWidth <= 0 || frame.clipHeight <= 0) return;
+    SDL_Rect clip{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 

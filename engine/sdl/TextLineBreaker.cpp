@@ -27,7 +27,12 @@ void TextLineBreaker::breakParagraph(const std::string& paragraph, int wrapWidth
     while (i < paragraph.size()) {
         // A token is a run of spaces followed by a word.
         std::size_t wordStart = paragraph.find_first_not_of(' ', i);
-        if (wordStart == std::string::npos) break;
+        if (wordStart == std::string::npos) {
+            // Spaces that end a paragraph keep their room when it fits.
+            std::string tail = line + paragraph.substr(i);
+            if (!line.empty() && widthOf_(tail) <= wrapWidth) line = tail;
+            break;
+        }
         std::size_t wordEnd = paragraph.find(' ', wordStart);
         if (wordEnd == std::string::npos) wordEnd = paragraph.size();
         std::string spaces = paragraph.substr(i, wordStart - i);

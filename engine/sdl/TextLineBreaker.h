@@ -7,8 +7,9 @@
 // Splits a text into lines: at every '\n', and, with a positive wrap width,
 // before the word that would overflow the line. Runs of spaces inside a line
 // are kept (some texts leave room for pictures with them); when wrapping,
-// the spaces where a line breaks and those ending the text are dropped. A
-// word wider than the wrap width is cut between characters.
+// the spaces where a line breaks are dropped, and those ending a paragraph
+// stay while they fit. A word wider than the wrap width is cut between
+// characters.
 class TextLineBreaker {
 public:
     using WidthOf = std::function<int(const std::string&)>;

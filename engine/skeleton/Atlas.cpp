@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -53,15 +54,12 @@ Atlas* Atlas::createFromFile(const std::string& atlasFile) {
 
 Atlas* Atlas::createFromText(const std::string& text, const std::string& pageFolder,
                              const std::string& nameForErrors) {
-    auto* atlas = new Atlas();
-    std::string error;
-    if (!atlas->parse(text, pageFolder, error)) {
+    return createAutoreleased(new Atlas(), [&](Atlas& atlas) {
+        std::string error;
+        if (atlas.parse(text, pageFolder, error)) return true;
         logError("Atlas \"%s\": %s", nameForErrors.c_str(), error.c_str());
-        atlas->release();
-        return nullptr;
-    }
-    atlas->autorelease();
-    return atlas;
+        return false;
+    });
 }
 
 const AtlasRegion* Atlas::findRegion(const std::string& name) const {

@@ -1,35 +1,26 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/skeleton/SkeletonReader.h"
 
-namespace {
-template <typename Init>
-SkeletonAnimation* make(Init init) {
-    auto* node = new SkeletonAnimation();
-    if (!init(node)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-}  // namespace
-
 SkeletonAnimation* SkeletonAnimation::createWithData(SkeletonData* data) {
-    return make([&](SkeletonAnimation* node) { return node->initWithData(data); });
+    return createAutoreleased<SkeletonAnimation>(
+        [&](SkeletonAnimation& node) { return node.initWithData(data); });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& jsonFile, Atlas* atlas, float scale) {
-    return make([&](SkeletonAnimation* node) { return node->initWithFile(jsonFile, atlas, scale); });
+    return createAutoreleased<SkeletonAnimation>(
+        [&](SkeletonAnimation& node) { return node.initWithFile(jsonFile, atlas, scale); });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
                                                       float scale) {
-    return make([&](SkeletonAnimation* node) { return node->initWithFiles(jsonFile, atlasFile, scale); });
+    return createAutoreleased<SkeletonAnimation>(
+        [&](SkeletonAnimation& node) { return node.initWithFiles(jsonFile, atlasFile, scale); });
 }
 
 bool SkeletonAnimation::initWithFile(const std::string& jsonFile, Atlas* atlas, float scale) {

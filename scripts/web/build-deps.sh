@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/env.sh"
 
 # Source packages, built in this order (a library after those it needs).
-libraries=(libsdl2 zlib libpng1.6 freetype libogg libvorbis libsdl2-image libsdl2-ttf libsdl2-mixer pugixml nlohmann-json3)
+libraries=(libsdl2 zlib libpng1.6 freetype libogg libvorbis libsdl2-image libsdl2-ttf libsdl2-mixer pugixml simdjson libdeflate)
 jobs=${PELLORY_WEB_JOBS:-$(nproc)}
 
 versions() {
@@ -98,7 +98,17 @@ build_libsdl2-mixer() {
     -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_CMD=OFF
 }
 build_pugixml() { cmake_build pugixml "$(fetch pugixml)" -DPUGIXML_BUILD_TESTS=OFF; }
-build_nlohmann-json3() { cmake_build nlohmann_json "$(fetch nlohmann-json3)" -DJSON_BuildTests=OFF -DJSON_Install=ON; }
+build_simdjson() { cmake_build simdjson "$(fetch simdjson)" -DSIMDJSON_DEVELOPER_MODE=OFF -DSIMDJSON_ENABLE_THREADS=OFF; }
+# Debian's libdeflate builds with a plain Makefile and installs no .pc file.
+build_libdeflate() {
+  local dir
+  dir=$(fetch libdeflate)
+  (cd "$dir" && emmake make -j"$jobs" libdeflate.a && mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" &&
+    cp libdeflate.h "$prefix/include/" && cp libdeflate.a "$prefix/lib/") >"$logs/libdeflate-build.log" 2>&1 ||
+    { echo "libdeflate: build failed, see $logs/libdeflate-build.log" >&2; return 1; }
+  printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: libdeflate\nDescription: libdeflate, static for the browser\nVersion: 1\nLibs: -L${libdir} -ldeflate\nCflags: -I${includedir}\n' \
+    "$prefix" >"$prefix/lib/pkgconfig/libdeflate.pc"
+}
 
 # The static SDL2_* builds install no pkg-config files; the game finds its
 # libraries through pkg-config, as on the desktop.
@@ -123,7 +133,7 @@ sdl=$!
 (build_zlib && { build_libpng1.6 & png=$!; build_freetype & ft=$!; { build_libogg && build_libvorbis; } & ogg=$!
                  wait $png && wait $ft && wait $ogg; }) &
 codecs=$!
-(build_pugixml && build_nlohmann-json3) &
+(build_pugixml && build_simdjson && build_libdeflate) &
 extras=$!
 status=0
 wait $sdl || status=1

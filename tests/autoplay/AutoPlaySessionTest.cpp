@@ -113,9 +113,9 @@ struct Referee : IAutoPlayListener {
 };
 
 struct AutoPlaySessionTest : AutoPlayFixture {
-    std::string summary(int level, int runs) {
-        AutoPlayReport report(level, stageOf(level));
-        EXPECT_TRUE(AutoPlaySession(level).play(runs, report));
+    std::string summary(int level, int runs, PlayerStyle player = PlayerStyle::Expert) {
+        AutoPlayReport report(level, stageOf(level), player);
+        EXPECT_TRUE(AutoPlaySession(level, player).play(runs, report));
         return report.toJson();
     }
 };
@@ -129,6 +129,7 @@ TEST_F(AutoPlaySessionTest, TheSummaryOfALevelIsTheSameEveryTime) {
     std::string error;
     ASSERT_TRUE(Json::parse(first, json, error)) << error;
     EXPECT_EQ(json.find("level")->asNumber(), 1);
+    EXPECT_EQ(json.find("player")->asString(), "expert");
     EXPECT_EQ(json.find("mode")->asString(), "moves");
     EXPECT_EQ(json.find("runs")->asNumber(), 2);
     const Json* stars = json.find("stars");
@@ -141,18 +142,38 @@ TEST_F(AutoPlaySessionTest, TheSummaryOfALevelIsTheSameEveryTime) {
     EXPECT_GT(json.find("moves")->find("max")->asNumber(), 0);
 }
 
-TEST_F(AutoPlaySessionTest, EveryLinkTheBotDragsIsOneTheBoardTakes) {
-    Referee referee;
-    // Peaches, crab-apples and knives on one level, bombs and ice on the other.
-    for (int level : {20, 19}) {
-        AutoPlayReport report(level, stageOf(level));
-        ASSERT_TRUE(AutoPlaySession(level, &referee).play(1, report));
-        EXPECT_GT(report.getRuns().front().score, 0);
+TEST_F(AutoPlaySessionTest, TheCasualPlayerPlaysTheSameGameFromTheSameSeed) {
+    // A level played by moves, through the hand tutorial, and a timed one.
+    for (int level : {1, 2}) {
+        std::string first = summary(level, 2, PlayerStyle::Casual);
+        EXPECT_EQ(first, summary(level, 2, PlayerStyle::Casual)) << "level " << level;
+        Json json;
+        std::string error;
+        ASSERT_TRUE(Json::parse(first, json, error)) << error;
+        EXPECT_EQ(json.find("player")->asString(), "casual");
+        EXPECT_GT(json.find("score")->find("min")->asNumber(), 0) << "level " << level;
+        // The expert finds longer links.
+        Json expert;
+        ASSERT_TRUE(Json::parse(summary(level, 2), expert, error)) << error;
+        EXPECT_LT(json.find("score")->find("median")->asNumber(), expert.find("score")->find("median")->asNumber());
     }
-    EXPECT_GT(referee.links, 10);
-    EXPECT_GT(referee.linksWithPeaches, 0);
-    EXPECT_GT(referee.knives, 0);
-    EXPECT_GT(referee.bombs, 0);
+}
+
+TEST_F(AutoPlaySessionTest, EveryLinkTheBotDragsIsOneTheBoardTakes) {
+    for (PlayerStyle player : {PlayerStyle::Expert, PlayerStyle::Casual}) {
+        Referee referee;
+        // The hand tutorial's links on level 1; peaches, crab-apples and
+        // knives on level 20, bombs and ice on level 19.
+        for (int level : {1, 20, 19}) {
+            AutoPlayReport report(level, stageOf(level), player);
+            ASSERT_TRUE(AutoPlaySession(level, player, &referee).play(1, report));
+            EXPECT_GT(report.getRuns().front().score, 0);
+        }
+        EXPECT_GT(referee.links, 10);
+        EXPECT_GT(referee.linksWithPeaches, 0);
+        EXPECT_GT(referee.knives, 0);
+        EXPECT_GT(referee.bombs, 0);
+    }
 }
 
 TEST(AutoPlayReportTest, QuantilesReadBetweenTheSortedValues) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/Stage.h"
 #include "support/LogCapture.h"
@@ -141,4 +142,46 @@ TEST(Stage, LogListsTargetsTimeAndWeights) {
     EXPECT_EQ(log.lines[3].second, "Time: 90");
     EXPECT_EQ(log.lines[13].second, "Crab-apple: 3");
     EXPECT_EQ(log.lines[16].second, "Bomb: 5");
+}
+
+// Values no level can be played with are named, file and field, and read
+// the safe way; the shipped stages have none of them.
+TEST(Stage, ValuesOutsideTheFormatAreNamedAndReadSafely) {
+    const struct {
+        const char* file;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"out-of-range.plist",
+         {"\"Items\" weight of \"Bomb\" is -3, below 0; read as 0", "\"FrozenStatus\" piece 0 is 4, outside 0 to 3",
+          "\"FrozenStatus\" piece 1 is -1, outside 0 to 3", "\"FrozenStatus\" piece 3 is 9, outside 0 to 3"}},
+        {"items-not-a-dictionary.plist",
+         {"\"Items\" is not a dictionary", "no kind in \"Items\" weighs more than 0"}},
+        {"zero-weights.plist",
+         {"\"Items\" weight of \"Peach\" is -2", "no kind in \"Items\" weighs more than 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture log;
+        Stage stage;
+        ASSERT_TRUE(load(stage, c.file));
+        EXPECT_EQ(log.errorCount("Stage file \"" + fixture(c.file) + "\""), c.warnings.size());
+        for (const std::string& warning : c.warnings) EXPECT_TRUE(log.hasError(warning)) << warning;
+        for (int id = 0; id < ItemType::COUNT; ++id) EXPECT_GE(stage.getWeightOfItem(id), 0);
+        for (int level : stage.frozenStatus) {
+            EXPECT_GE(level, 0);
+            EXPECT_LE(level, Stage::MAX_FROZEN_LEVEL);
+        }
+    }
+    Stage stage;
+    ASSERT_TRUE(load(stage, "out-of-range.plist"));
+    const int frozen[] = {3, 0, 2, 3};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(stage.frozenStatus[k], frozen[k]) << k;
+    EXPECT_EQ(stage.getWeightOfItem(ItemType::BANANA.getID()), 5);
+
+    LogCapture log;
+    for (int level = 1; level <= 100; ++level) {
+        Stage shipped;
+        ASSERT_TRUE(Stage::loadStage(shipped, ("stages/stage" + std::to_string(level) + ".plist").c_str())) << level;
+    }
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().second;
 }

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "boardplay/BoardPlayFixture.h"
+#include "levelplay/UserData.h"
+#include "support/RecordedAudio.h"
 
 namespace {
 const std::vector<std::string> KNIFE_IN_THE_MIDDLE = {".......", ".......", ".......", "...K...",
@@ -147,6 +151,29 @@ TEST_F(BoardPlayTest, HeldBombsClearTheirRowsAndColumns) {
         board->removeFromParent();
         events.events.clear();
     }
+}
+
+// Refills that bring nothing but bombs: the held bomb at (0, 3) sets off the
+// one at (2, 3), whose refill fills column 3 with new bombs before the held
+// one's scan of that column goes on. Those wait for a blast of their own;
+// the chain stays at the two bombs that were there when it began.
+TEST_F(BoardPlayTest, BombsDroppedByABlastsRefillAreNotPartOfIt) {
+    RecordedAudio audio;
+    theUserData.setSoundOn(true);
+    build({".......", ".......", ".......", ".......", "...*...", ".......", "...*..."},
+          stageWith({{ItemType::BOMB.getID(), 1}}));
+    audio.clearCalls();
+    finger.down(at(0, 3));
+    seconds(1.05f);
+    EXPECT_EQ(events.names(), std::vector<std::string>{"onBombWillExplode"});
+    EXPECT_EQ(board->GetNumberOfSpaceOnBoard(), 0);
+    const auto effects = audio.contentNames(AudioCall::Kind::PlayEffect);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "sounds/Bomb.mp3"), 2) << "one blast for each bomb";
+    finger.up();
+    int bombs = 0;
+    for (int row = 0; row < SIZE; ++row)
+        for (int column = 0; column < SIZE; ++column) bombs += board->getItem(row, column)->isBomb();
+    EXPECT_GT(bombs, 0) << "the refills' bombs stay on the board for later";
 }
 
 TEST_F(BoardPlayTest, BombLetGoBeforeItsCountdownStays) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -53,4 +54,39 @@ TEST(FileUtils, DefaultRootsPutTheEnvironmentFirstAndDropMissingFolders) {
     auto resources = std::filesystem::canonical(std::string(PELLORY_TEST_FIXTURES) + "/../../Resources");
     EXPECT_TRUE(std::any_of(roots.begin(), roots.end(),
                             [&](const std::string& root) { return std::filesystem::canonical(root) == resources; }));
+}
+
+// Only a regular file of a sane size is read; anything else is refused at
+// once with the reason, never waited on or swallowed whole.
+TEST(FileUtils, ReadFileRefusesWhatIsNotAPlainFileOfASaneSize) {
+    TemporaryDirectory directory;
+    writeFile(directory.file("plain"), "bytes");
+    const std::string huge = directory.file("huge");
+    writeFile(huge, "");
+    std::filesystem::resize_file(huge, FileUtils::kMaxFileSize + 1);  // sparse: no disk is spent
+    mkfifo(directory.file("fifo").c_str(), 0644);
+    std::filesystem::create_symlink("/dev/zero", directory.file("zero"));
+
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(FileUtils::readFile(directory.file("plain"), bytes, error)) << error;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "bytes");
+
+    const struct {
+        const char* name;
+        const char* reason;
+    } refused[] = {
+        {"huge", "larger than 67108864 bytes"},
+        {"fifo", "not a regular file (a FIFO)"},
+        {"zero", "not a regular file (a character device)"},
+        {"", "not a regular file (a directory)"},
+        {"absent", "No such file or directory"},
+    };
+    for (const auto& c : refused) {
+        bytes = {1};
+        error.clear();
+        EXPECT_FALSE(FileUtils::readFile(directory.file(c.name), bytes, error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(bytes.empty()) << c.name;
+    }
 }

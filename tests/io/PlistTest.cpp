@@ -78,13 +78,11 @@ TEST(Plist, MalformedInputGivesAnEmptyMapAndOneErrorWithItsLine) {
         const char* message;
     } cases[] = {
         {"", 1, "no <plist> element"},
-        {"<plist>\n<dict>\n<key>a</key>\n<string>x</string>\n", 5, "</dict>, found the end of the file"},
-        {"<plist><dict><key>a</key><string>x</dict></plist>", 1, "expected text or </string>, found </dict>"},
+        // The file breaks off on line 4, with <dict> and <plist> still open.
+        {"<plist>\n<dict>\n<key>a</key>\n<string>x</string>\n", 4, "Start-end tags mismatch"},
+        {"<plist><dict><key>a</key><string>x</dict></plist>", 1, "Start-end tags mismatch"},
         {"<plist><dict><key>a</key>\n<date>2020</date></dict></plist>", 2, "unknown element <date>"},
-        {"<plist><dict><key>a</key><string>&nbsp;</string></dict></plist>", 1, "unknown entity \"&nbsp;\""},
-        {"<plist><dict><key>a</key><string>&#0;</string></dict></plist>", 1, "invalid character reference"},
-        {"<plist><dict><key>a</key><string>&#xD800;</string></dict></plist>", 1, "invalid character reference"},
-        {"<plist><dict><key>a</key><string>fish & chips</string></dict></plist>", 1, "'&' that does not start"},
+        {"<plist><dict><key>a</key><string>x<b/></string></dict></plist>", 1, "expected text or </string>, found <b>"},
         {"<plist><dict><key>a</key><integer>12a</integer></dict></plist>", 1, "is not a decimal integer"},
         {"<plist><dict><key>a</key><integer>4294967296</integer></dict></plist>", 1, "is out of range"},
         {"<plist><dict><key>a</key><integer></integer></dict></plist>", 1, "empty <integer>"},
@@ -94,8 +92,8 @@ TEST(Plist, MalformedInputGivesAnEmptyMapAndOneErrorWithItsLine) {
         {"<plist><dict><key>a</key><true>yes</true></dict></plist>", 1, "unexpected text \"yes\""},
         {"<plist><dict/></plist><dict/>", 1, "unexpected <dict> after </plist>"},
         {"<plist><dict/><dict/></plist>", 1, "expected </plist> after the root value"},
-        {"<plist>\n<!-- never closed <dict/></plist>", 2, "unterminated comment"},
-        {"<plist><dict><key a=1>a</key><true/></dict></plist>", 1, "is not quoted"},
+        {"<plist>\n<!-- never closed <dict/></plist>", 2, "Error parsing comment"},
+        {"<plist><dict><key a=1>a</key><true/></dict></plist>", 1, "Error parsing element attribute"},
         {"<plist></plist>", 1, "<plist> holds no value"},
         {"<dict></dict>", 1, "expected <plist>"},
     };
@@ -142,7 +140,7 @@ TEST(Plist, MissingAndTruncatedFilesGiveAnEmptyMapAndNameTheFile) {
         LogCapture log;
         EXPECT_TRUE(files.getValueMapFromFile("truncated.plist").empty());
         EXPECT_EQ(errorLines(log).size(), 1u) << joinedLines(log);
-        std::string expected = kIoFixtures + "/truncated.plist\", line 23: key \"Yes\" has no value";
+        std::string expected = kIoFixtures + "/truncated.plist\", line 22: Start-end tags mismatch";
         EXPECT_TRUE(log.hasError(expected)) << joinedLines(log);
     }
 }

@@ -3,10 +3,13 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -140,6 +143,131 @@ TEST(SettingsStore, DamagedFileIsSetAsideAndReadAsEmpty) {
         ASSERT_TRUE(storeIn(directory.path).getBlob("Data", out)) << c.what;
         EXPECT_EQ(out, Bytes{7}) << c.what;
     }
+}
+
+// Every damaged file gets a copy of its own beside the new one, however
+// many came before it.
+TEST(SettingsStore, EachDamagedFileKeepsItsOwnCopy) {
+    TemporaryDirectory directory;
+    const std::string file = directory.file("settings.dat");
+    const Bytes damaged[] = {Bytes{'o', 'n', 'e'}, Bytes{'t', 'w', 'o'}, Bytes{'t', 'h', 'r', 'e', 'e'}};
+    const std::string asides[] = {file + ".corrupt", file + ".corrupt.1", file + ".corrupt.2"};
+    for (int i = 0; i < 3; ++i) {
+        writeBytes(file, damaged[i]);
+        LogCapture log;
+        Bytes out;
+        EXPECT_FALSE(storeIn(directory.path).getBlob("Data", out));
+        EXPECT_TRUE(log.hasError("kept as \"" + asides[i] + "\"")) << joinedLines(log);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(readBytes(asides[i]), damaged[i]) << asides[i];
+}
+
+// A file that is there but cannot be read may well hold the player's whole
+// progress: the store plays on empty, says so once, and never writes over it.
+TEST(SettingsStore, AFileThatCannotBeReadIsNeverReplaced) {
+    TemporaryDirectory source;
+    storeIn(source.path).setBlob("Data", patterned(420, 5));
+    ASSERT_TRUE(SettingsStore::getInstance().flush());
+    const Bytes good = readBytes(source.file("settings.dat"));
+
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> make;
+        // Runs around the first read of the store.
+        std::function<void(const std::function<void()>& read)> around;
+        const char* reason;
+        bool rootCanRead;
+    };
+    auto plainRead = [](const std::function<void()>& read) { read(); };
+    // No descriptor left to open the file with, as under EMFILE.
+    auto noDescriptors = [](const std::function<void()>& read) {
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        int lowest = dup(0);
+        ASSERT_GE(lowest, 0);
+        close(lowest);
+        rlimit tight = saved;
+        tight.rlim_cur = static_cast<rlim_t>(lowest);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+        read();
+        setrlimit(RLIMIT_NOFILE, &saved);
+    };
+    auto keepGood = [&](const std::string& file) { writeBytes(file, good); };
+    const Case cases[] = {
+        {"no file descriptor left", keepGood, noDescriptors, "Too many open files", true},
+        {"no read permission", [&](const std::string& file) { keepGood(file); chmod(file.c_str(), 0); }, plainRead,
+         "Permission denied", false},
+        {"a FIFO", [](const std::string& file) { mkfifo(file.c_str(), 0644); }, plainRead, "a FIFO", true},
+        {"a link to /dev/zero", [](const std::string& file) { symlink("/dev/zero", file.c_str()); }, plainRead,
+         "a character device", true},
+        {"a directory", [](const std::string& file) { std::filesystem::create_directory(file); }, plainRead,
+         "a directory", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.rootCanRead && geteuid() == 0) {
+            std::printf("[ SKIPPED  ] \"%s\": root reads any file whatever its mode\n", c.what);
+            continue;
+        }
+        TemporaryDirectory directory;
+        const std::string file = directory.file("settings.dat");
+        c.make(file);
+        struct stat before {};
+        ASSERT_EQ(lstat(file.c_str(), &before), 0);
+
+        LogCapture log;
+        SettingsStore& store = storeIn(directory.path);
+        Bytes out;
+        c.around([&] { EXPECT_FALSE(store.getBlob("Data", out)); });
+        store.setBlob("Data", {7});
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.flush());
+        ASSERT_EQ(errorLines(log).size(), 1u) << joinedLines(log);
+        EXPECT_TRUE(log.hasError("Cannot read settings file \"" + file + "\"")) << joinedLines(log);
+        EXPECT_TRUE(log.hasError(c.reason)) << joinedLines(log);
+        EXPECT_TRUE(log.hasError("playing on without saving")) << joinedLines(log);
+
+        struct stat after {};
+        ASSERT_EQ(lstat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+        if (S_ISREG(before.st_mode)) {
+            chmod(file.c_str(), 0644);
+            EXPECT_EQ(readBytes(file), good);
+            // Once it can be read again, the record is all there.
+            ASSERT_TRUE(storeIn(directory.path).getBlob("Data", out));
+            EXPECT_EQ(out, patterned(420, 5));
+        }
+    }
+}
+
+// Two copies of the game on one data folder: every save of either must land.
+TEST(SettingsStore, TwoProcessesSavingInOneFolderBothSucceed) {
+    TemporaryDirectory directory;
+    auto saver = [&](std::uint8_t seed) {
+        pid_t child = fork();
+        if (child != 0) return child;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        alarm(20);
+        int failures = 0;
+        SettingsStore& store = storeIn(directory.path);
+        for (int i = 0; i < 300; ++i) {
+            store.setBlob("Data", patterned(420, static_cast<std::uint8_t>(seed + i)));
+            if (!store.flush()) ++failures;
+        }
+        _exit(failures == 0 ? 0 : 1);
+    };
+    LogCapture quiet;
+    pid_t children[] = {saver(1), saver(100)};
+    for (pid_t child : children) {
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    Bytes out;
+    EXPECT_TRUE(storeIn(directory.path).getBlob("Data", out));
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path))
+        EXPECT_EQ(entry.path().filename(), "settings.dat") << "left behind";
 }
 
 TEST(SettingsStore, DataDirectoryFollowsTheDocumentedOrder) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "items/ItemTestSupport.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -27,6 +28,7 @@ class ResourceManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TinySharedSkeletons::clear();
+        SkeletonDataCache::getInstance().clear();
         for (const char* stem : STEMS) {
             std::string name = std::string(stem).substr(std::string(stem).find_last_of('/') + 1);
             content.write(std::string(stem) + ".json",
@@ -56,6 +58,8 @@ TEST_F(ResourceManagerTest, LoadsEverySharedSkeletonIntoItsGlobalAndPreloadsTheS
         ASSERT_NE(data, nullptr) << STEMS[i];
         std::string stem = STEMS[i];
         EXPECT_NE(data->findAnimation(stem.substr(stem.find_last_of('/') + 1)), nullptr) << STEMS[i];
+        EXPECT_EQ(SkeletonDataCache::getInstance().get(stem + ".json", stem + ".atlas", 0), data)
+            << "nodes made from the same files share this reading: " << STEMS[i];
     }
     std::vector<std::string> preloaded;
     for (const AudioCall& call : audio.backend->calls()) {

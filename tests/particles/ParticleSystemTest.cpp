@@ -37,7 +37,7 @@ Texture* dotTexture() {
     image.width = 2;
     image.height = 2;
     image.pixels.assign(16, 255);
-    return Texture::createWithImage(image, "dot");
+    return Texture::createWithImage(image, "dot", Director::getInstance().getRenderBackend());
 }
 
 class ParticleSystemTest : public testing::Test {

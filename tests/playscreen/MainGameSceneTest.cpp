@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "board/Board.h"
+#include "board/Hourglass.h"
 #include "board/Item.h"
+#include "board/ItemType.h"
 #include "common/RectangleNode.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/input/Touch.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -16,11 +20,42 @@
 #include "shell/MapScene.h"
 #include "support/EngineFixture.h"
 #include "support/Finger.h"
+#include "support/NodeSearch.h"
+#include "support/Tap.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
 constexpr int SECOND = 60;
+
+// A play screen whose first board is drawn from a picture, rows from the top
+// (row 6) down: 'K' knife, '*' bomb, 'H' hourglass, any other a plain fruit
+// of its column.
+class FixedBoardScreen : public MainGameScene {
+public:
+    static FixedBoardScreen* create(int level, const Stage& stage, const std::vector<std::string>& picture) {
+        auto* screen = new FixedBoardScreen();
+        static const ItemType* const kFillers[] = {&ItemType::COCO, &ItemType::TOMATO, &ItemType::CARROT,
+                                                   &ItemType::STRAWBERRY};
+        for (int row = 0; row < 7; ++row) {
+            screen->rows_[row] = screen->cells_[row];
+            for (int column = 0; column < 7; ++column) {
+                switch (picture[6 - row][column]) {
+                    case 'K': screen->cells_[row][column] = &ItemType::KNIFE; break;
+                    case '*': screen->cells_[row][column] = &ItemType::BOMB; break;
+                    case 'H': screen->cells_[row][column] = &ItemType::HOURGLASS; break;
+                    default: screen->cells_[row][column] = kFillers[column % 4];
+                }
+            }
+        }
+        return createAutoreleased(screen, [&](FixedBoardScreen& s) { return s.init(level, stage); });
+    }
+    const ItemType*** getInitTypes() override { return rows_; }
+
+private:
+    const ItemType* cells_[7][7] = {};
+    const ItemType** rows_[7] = {};
+};
 
 // A real play screen on the running scene, with a fresh progress store.
 struct PlayScreenTest : EngineFixture {
@@ -41,16 +76,17 @@ struct PlayScreenTest : EngineFixture {
         SettingsStore::getInstance().setDataDirectory("");
     }
 
-    void open(int level) {
+    // With a picture, the first board is drawn from it.
+    void open(int level, const std::vector<std::string>& picture = {}) {
         ASSERT_TRUE(Stage::loadStage(stage, ("stages/stage" + std::to_string(level) + ".plist").c_str()));
-        screen = MainGameScene::create(level, stage);
+        screen = picture.empty() ? MainGameScene::create(level, stage) : FixedBoardScreen::create(level, stage, picture);
         ASSERT_NE(screen, nullptr);
         scene()->addChild(screen);
         step();
     }
     // Through the start panel's play button, as the player starts.
-    void start(int level) {
-        open(level);
+    void start(int level, const std::vector<std::string>& picture = {}) {
+        open(level, picture);
         ASSERT_NE(screen->getStartPanel(), nullptr);
         screen->getStartPanel()->onActionPerformed(nullptr, StartGameTarget::PLAY_ACTION);
         ASSERT_EQ(screen->getStartPanel(), nullptr);
@@ -200,6 +236,185 @@ TEST_F(PlayScreenTest, BackKeyPausesAndResumeGoesOn) {
     Scene* running = director().getRunningScene();
     ASSERT_FALSE(running->getChildren().empty());
     EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
+}
+
+// The record as the next run would read it from disk.
+UserData storedRecord(const std::string& directory) {
+    SettingsStore::getInstance().setDataDirectory(directory);
+    UserData stored;
+    EXPECT_TRUE(stored.loadData());
+    return stored;
+}
+
+// A back key at any moment of the end countdown, once or twice, waits for the
+// end panel: the result is decided and on disk as if no key had come.
+TEST_F(PlayScreenTest, TheBackKeysDuringTheEndCountdownKeepTheResult) {
+    LogCapture quiet;
+    for (KeyCode key : {KeyCode::Back, KeyCode::Backspace}) {
+        for (int presses = 1; presses <= 2; ++presses) {
+            int moments = 0;
+            for (int frame = 0;; ++frame) {
+                SCOPED_TRACE(::testing::Message() << (key == KeyCode::Back ? "back" : "backspace") << " x" << presses
+                                                  << " at frame " << frame);
+                theUserData.setLastLevel(1);
+                theUserData.setNumberOfStars(1, 0);
+                start(2);
+                screen->setScore(stage.getTarget2());
+                screen->onTimeOut();
+                step(frame);
+                if (!screen->isEnding()) {  // every moment of the wait is done
+                    screen->removeFromParent();
+                    break;
+                }
+                ++moments;
+                // A double press comes one frame apart, both within the wait.
+                for (int press = 0; press < presses && screen->isEnding(); ++press) {
+                    director().dispatchKey(key, true);
+                    director().dispatchKey(key, false);
+                    step();
+                }
+                step(2 * SECOND);
+                ASSERT_TRUE(hasPanel("WinGameLayer"));
+                EXPECT_FALSE(screen->getPausePanel()->isVisible());
+                ASSERT_EQ(director().getRunningScene(), scene()) << "left for the map before the end";
+                const UserData stored = storedRecord(data.path);
+                ASSERT_EQ(stored.getNumberOfStars(1), 2);
+                ASSERT_TRUE(stored.isLevelUnlocked(2)) << "the next level opens";
+                ASSERT_EQ(stored.getCurrentLevel(), 2);
+                screen->removeFromParent();
+            }
+            EXPECT_GE(moments, 90);
+        }
+    }
+    // A level lost with the key in the wait is left as it was.
+    theUserData.setLastLevel(1);
+    theUserData.setNumberOfStars(1, 0);
+    start(2);
+    screen->onTimeOut();
+    step(30);
+    director().dispatchKey(KeyCode::Back, false);
+    step(2 * SECOND);
+    EXPECT_TRUE(hasPanel("LoseGameLayer"));
+    EXPECT_EQ(director().getRunningScene(), scene());
+    const UserData stored = storedRecord(data.path);
+    EXPECT_EQ(stored.getNumberOfStars(1), 0);
+    EXPECT_FALSE(stored.isLevelUnlocked(2));
+}
+
+// The two ways into the end that first hold the screen paused until they
+// hand the level to the end countdown.
+const struct EndUnderway {
+    const char* what;
+    std::vector<std::string> picture;
+    void (*begin)(MainGameScene*);
+} kEndsUnderway[] = {
+    {"the fire after the knife cut a bomb",
+     {".......", ".......", ".......", "..K*...", ".......", ".......", "......."},
+     [](MainGameScene* screen) {
+         Board* board = screen->getBoard();
+         Finger finger(board->getWorldPosition(3, 2));
+         finger.moveBy(Point(70, 0));
+     }},
+    {"an hourglass running out",
+     {".......", ".......", ".......", "...H...", ".......", ".......", "......."},
+     [](MainGameScene* screen) { static_cast<Hourglass*>(screen->getBoard()->getItem(3, 3))->setLifeTime(0.01f); }},
+};
+
+// A back key at any moment of either, either key, waits for the end panel.
+TEST_F(PlayScreenTest, TheBackKeysWhileTheFireOrAnHourglassEndsTheLevelKeepTheResult) {
+    LogCapture quiet;
+    for (const EndUnderway& c : kEndsUnderway) {
+        int moments = 0;
+        for (int frame = 0;; ++frame) {
+            const KeyCode key = frame % 2 ? KeyCode::Backspace : KeyCode::Back;
+            SCOPED_TRACE(::testing::Message() << c.what << ", key " << static_cast<int>(key) << " at frame " << frame);
+            theUserData.setLastLevel(1);
+            theUserData.setNumberOfStars(1, 0);
+            start(2, c.picture);
+            step(SECOND);  // the first board has landed
+            screen->setScore(stage.getTarget2());
+            c.begin(screen);
+            step();
+            ASSERT_TRUE(screen->isPaused());
+            step(frame);
+            if (screen->isEnding()) {  // the end countdown has the level now
+                screen->removeFromParent();
+                break;
+            }
+            ++moments;
+            director().dispatchKey(key, true);
+            director().dispatchKey(key, false);
+            step(4 * SECOND);
+            ASSERT_EQ(director().getRunningScene(), scene()) << "left for the map before the end";
+            ASSERT_TRUE(hasPanel("WinGameLayer"));
+            const UserData stored = storedRecord(data.path);
+            ASSERT_EQ(stored.getNumberOfStars(1), 2);
+            ASSERT_TRUE(stored.isLevelUnlocked(2)) << "the next level opens";
+            screen->removeFromParent();
+        }
+        EXPECT_GT(moments, SECOND / 2);
+    }
+}
+
+// The pause button waits as well: its panel could resume play in the middle
+// of the end, or leave for the map with the result undecided.
+TEST_F(PlayScreenTest, ThePauseButtonWaitsWhileTheFireOrAnHourglassEndsTheLevel) {
+    LogCapture quiet;
+    for (const EndUnderway& c : kEndsUnderway) {
+        SCOPED_TRACE(c.what);
+        theUserData.setLastLevel(1);
+        theUserData.setNumberOfStars(1, 0);
+        start(2, c.picture);
+        step(SECOND);
+        screen->setScore(stage.getTarget2());
+        c.begin(screen);
+        step(10);
+        const float clock = screen->getPlayTime();
+        tap(findButton(screen, MainGameScene::PAUSE_ACTION));
+        step(10);
+        EXPECT_FALSE(screen->getPausePanel()->isVisible());
+        EXPECT_FLOAT_EQ(screen->getPlayTime(), clock);
+        step(4 * SECOND);
+        ASSERT_TRUE(hasPanel("WinGameLayer"));
+        EXPECT_EQ(storedRecord(data.path).getNumberOfStars(1), 2);
+        screen->removeFromParent();
+    }
+}
+
+// Every end asks for an ad 0.4 s later, also the one a shuffle that found no
+// link decides on its paused screen, and also when the player retries at once.
+TEST_F(PlayScreenTest, AnAdFollowsEveryEndOfTheLevel) {
+    const struct {
+        const char* what;
+        bool won;
+        bool noLink;
+        bool retry;
+    } cases[] = {
+        {"lost, no link left", false, true, false},
+        {"won, no link left", true, true, false},
+        {"lost, no link left, retried at once", false, true, true},
+        {"won when time ran out, retried at once", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        start(2);
+        if (c.won) screen->setScore(stage.getTarget());
+        if (c.noLink) {
+            screen->onBoardWillShuffle();  // as the board's shuffle does first
+            screen->onNoLink();
+        } else {
+            screen->onTimeOut();
+            step(92);
+        }
+        EXPECT_TRUE(hasPanel(c.won ? "WinGameLayer" : "LoseGameLayer"));
+        if (c.retry) screen->onRetryGame();
+        step(20);
+        EXPECT_EQ(log.count("showInterstitialAd"), 0u);
+        step(5);
+        EXPECT_EQ(log.count("showInterstitialAd"), 1u);
+        screen->removeFromParent();
+    }
 }
 
 TEST_F(PlayScreenTest, ALinkDrawnOnTheBoardScores) {

@@ -105,12 +105,13 @@ TEST_F(BrokenContentTest, EachBrokenFileIsLoggedOnceAndTheGameGoesOn) {
     auto* first = dynamic_cast<HandTutorial*>(openLevel(1));
     ASSERT_NE(first, nullptr);
     playHandTutorial(first);
-    ASSERT_TRUE(playLink(first));
+    // Short links, which keep the level short of its stars.
+    ASSERT_TRUE(playLink(first, true));
 
     // Everything of level 1 has been met by now: play goes on, the board
     // refilling with the fruit whose skeleton is broken, without another word.
     const std::size_t quietFrom = errorLines();
-    for (int link = 0; link < 4; ++link) EXPECT_TRUE(playLink(first));
+    for (int link = 0; link < 4; ++link) EXPECT_TRUE(playLink(first, true));
     seconds(3);
     EXPECT_EQ(errorLines(), quietFrom) << "said again and again: " << log.lines.back().second;
 

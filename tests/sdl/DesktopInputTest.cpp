@@ -245,6 +245,78 @@ TEST_F(DesktopInputTest, FocusAndMinimiseDriveTheLifeCycleOnceEachWay) {
     EXPECT_TRUE(translator.isQuitRequested());
 }
 
+// The desktop's view (393 × 700, the design filling it) in a window of
+// another shape, on a display of two pixels to the point or one.
+TEST_F(DesktopInputTest, ClicksLandOnWhatTheyShowAtAnyWindowSize) {
+    director().setFrameSize(Size(393, 700));
+    director().setDesignResolutionSize(540, 960, ResolutionPolicy::NoBorder);
+    SceneNode* button = SceneNode::create();
+    button->setContentSize(Size(80, 80));
+    button->setAnchorPoint(Point(0.5f, 0.5f));
+    button->setPosition(100, 850);
+    scene()->addChild(button);
+    int hits = 0;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [&](Touch* t, InputEvent*) {
+        bool inside = button->getBoundingBox().containsPoint(t->getLocation());
+        hits += inside;
+        return inside;
+    };
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, button);
+
+    struct WindowCase {
+        Size points;
+        float pixelsPerPoint;
+    };
+    for (const WindowCase& w : {WindowCase{{1000, 700}, 1}, WindowCase{{393, 1200}, 1}, WindowCase{{900, 600}, 2}}) {
+        DesktopInput input;
+        SdlEventTranslator translator(input);
+        translator.setPixelScale(w.pixelsPerPoint, w.pixelsPerPoint);
+        director().setOutputSize(Size(w.points.width * w.pixelsPerPoint, w.points.height * w.pixelsPerPoint));
+        Point pixel = director().getViewport().designToOutput(button->getPosition());
+        int x = static_cast<int>(pixel.x / w.pixelsPerPoint), y = static_cast<int>(pixel.y / w.pixelsPerPoint);
+        int before = hits;
+        translator.handle(mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
+        translator.handle(mouseButton(SDL_MOUSEBUTTONUP, x, y));
+        EXPECT_EQ(hits, before + 1) << w.points.width << " x " << w.points.height;
+        // A click in the bar left of the picture is left of the design.
+        const Rect& picture = director().getViewport().getPictureRect();
+        if (picture.origin.x < 2) continue;
+        translator.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 1, y));
+        EXPECT_EQ(hits, before + 1);
+        EXPECT_EQ(log_.lines.back().rfind("frame 0 began touch 0 at -", 0), 0u) << log_.lines.back();
+        translator.handle(mouseButton(SDL_MOUSEBUTTONUP, 1, y));
+    }
+}
+
+TEST_F(DesktopInputTest, FullscreenKeysAndWindowChangesGoToTheWindowNotTheGame) {
+    DesktopInput input;
+    SdlEventTranslator translator(input);
+    int toggles = 0, resizes = 0;
+    translator.setWindowHandlers([&] { ++resizes; }, [&] { ++toggles; });
+    SDL_Event altEnter = key(SDL_KEYDOWN, SDLK_RETURN);
+    altEnter.key.keysym.mod = KMOD_LALT;
+    SDL_Event repeated = key(SDL_KEYDOWN, SDLK_F11);
+    repeated.key.repeat = 1;
+    for (const SDL_Event& e : {key(SDL_KEYDOWN, SDLK_F11), key(SDL_KEYUP, SDLK_F11), altEnter, repeated,
+                               key(SDL_KEYDOWN, SDLK_RETURN)})
+        translator.handle(e);
+    EXPECT_EQ(toggles, 2);
+    EXPECT_TRUE(log_.lines.empty());
+
+    director().setSkipUnchangedFrames(true);
+    step(2);
+    std::size_t drawn = counts().getLastFrame().frames;
+    translator.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(resizes, 1);
+    step();
+    EXPECT_EQ(counts().getLastFrame().frames, drawn + 1) << "a window that changed is drawn again";
+    translator.handle(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+    step(2);
+    EXPECT_EQ(counts().getLastFrame().frames, drawn + 2);
+}
+
 TEST(SdlEventTranslatorKeys, MapsTheKeysTheGameKnows) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
         {SDLK_ESCAPE, KeyCode::Back},    {SDLK_AC_BACK, KeyCode::Back}, {SDLK_BACKSPACE, KeyCode::Backspace},

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/io/FileUtils.h"
+#include "engine/io/SettingsFileFormat.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/sdl/DesktopServices.h"
 #include "engine/sdl/InputScript.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 const std::string kProgram = std::string(PELLORY_BINARY_DIR) + "/app/pellory";
@@ -65,12 +73,90 @@ TEST_F(ProgramTest, BadCommandLinesSayWhyAndExitTwo) {
         {"--headless=yes", "--headless takes no value"},
         {"--runs 2", "--runs only goes with --autoplay or --soak"},
         {"--autoplay --report", "--report needs a value"},
+        {"--autoplay --level 1 --player pro", "--player knows no player \"pro\"; the players are expert, casual"},
+        {"--level 1 --player casual", "--player only goes with --autoplay"},
+        {"--autoplay --level 1 --screenshot last.png", "--screenshot does not go with --autoplay"},
+        {"--autoplay --level 1 --record input.txt", "--record does not go with --autoplay"},
+        {"--soak --script input.txt", "--script does not go with --soak"},
         {"--headless --frames 1 --script /nonexistent/script.txt", "--script /nonexistent/script.txt: cannot be read"},
     };
     for (const auto& c : cases) {
         std::string output;
         EXPECT_EQ(runProgram(c.first, &output), 2) << c.first;
         EXPECT_NE(output.find(c.second), std::string::npos) << c.first << " said: " << output;
+    }
+}
+
+// Numbers are written as numbers, and a script must be a file to replay.
+TEST_F(ProgramTest, NumbersWithBlanksAndAScriptThatIsNoFileAreRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"--headless --frames ' 5'", "--frames needs a whole number from 1 to"},
+        {"--headless --frames 1 --level ' 7'", "--level needs a whole number from 1 to 100, not \" 7\""},
+        {"--headless --frames 1 --script '" + std::string(PELLORY_BINARY_DIR) + "'",
+         "cannot be read: not a regular file (a directory)"},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        EXPECT_EQ(runProgram(c.first, &output), 2) << c.first;
+        EXPECT_NE(output.find(c.second), std::string::npos) << c.first << " said: " << output;
+    }
+}
+
+// SIGTERM or SIGINT ends a run without a window at the next frame, its
+// record whole, with the status a shell gives a program the signal ended.
+TEST_F(ProgramTest, StopSignalsEndHeadlessAndBotRunsPromptly) {
+    using Clock = std::chrono::steady_clock;
+    const struct {
+        std::vector<std::string> arguments;
+        int signal;
+    } cases[] = {
+        {{"--headless", "--fixed-dt"}, SIGTERM},
+        {{"--headless"}, SIGINT},
+        {{"--autoplay", "--level", "2", "--runs", "100000"}, SIGTERM},
+        {{"--autoplay", "--level", "2", "--runs", "100000"}, SIGINT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " and signal " + std::to_string(c.signal));
+        TemporaryDirectory data;
+        const std::string record = data.file("settings.dat");
+        std::vector<std::string> words = {kProgram, "--data-dir", data.path};
+        words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::freopen("/dev/null", "w", stdout);
+            std::vector<char*> argv;
+            for (std::string& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        // Under way once the start-up has saved the record.
+        const auto started = Clock::now();
+        while (!std::filesystem::exists(record) && Clock::now() - started < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(kill(child, c.signal), 0);
+        const auto signalled = Clock::now();
+        int status = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(child, &status, WNOHANG)) == 0 && Clock::now() - signalled < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (ended == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "still running 10 s after the signal";
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signal) << "status " << status;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(FileUtils::readFile(record, bytes, error)) << error;
+        SettingsFileFormat::Entries entries;
+        ASSERT_TRUE(SettingsFileFormat::decode(bytes, entries, error)) << error;
+        EXPECT_EQ(entries["Data"].size(), 420u);
     }
 }
 
@@ -85,7 +171,7 @@ TEST_F(ProgramTest, HeadlessRunEndsAfterItsFramesAndSavesTheLastOne) {
     std::string error;
     ASSERT_TRUE(FileUtils::readFile(screenshot, bytes, error)) << error;
     Image picture;
-    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture));
+    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture, error)) << error;
     EXPECT_EQ(picture.width, 393);
     EXPECT_EQ(picture.height, 700);
 }

@@ -13,7 +13,7 @@ protected:
         image.width = 10;
         image.height = 4;
         image.pixels.assign(10 * 4 * 4, 255);
-        return Sprite::createWithTexture(Texture::createWithImage(image, "bar"));
+        return Sprite::createWithTexture(Texture::createWithImage(image, "bar", director().getRenderBackend()));
     }
 };
 

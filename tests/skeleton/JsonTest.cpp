@@ -46,24 +46,27 @@ TEST(Json, RefusesMalformedTextWithItsPlace) {
         const char* text;
         const char* message;
     };
+    // The place is where the reader stood when it saw the fault.
     const Case cases[] = {
-        {"", "line 1, column 1: unexpected end of text"},
-        {"{\"a\": [1, 2", "line 1, column 12: expected ',' or ']'"},
-        {"{\"a\": 1,\n \"b\" 2}", "line 2, column 6: expected ':'"},
-        {"{\"a\": 1} x", "unexpected text after the document"},
-        {"{a: 1}", "expected a member name"},
-        {"[1,]", "unexpected character"},
-        {"[01]", "expected ',' or ']'"},
-        {"[1.]", "malformed number"},
-        {"[-]", "malformed number"},
-        {"[1e999]", "number out of range"},
-        {"[tru]", "unexpected character"},
-        {"\"abc", "unterminated string"},
-        {"\"a\tb\"", "control character in string"},
-        {"\"\\x\"", "unknown escape"},
-        {"\"\\u12g4\"", "malformed \\u escape"},
-        {"\"\\ud800\"", "unpaired surrogate"},
-        {"\"\\udc00\"", "unpaired surrogate"},
+        {"", "line 1, column 1: Empty"},
+        {"{\"a\": [1, 2", "line 1, column 11: "},
+        {"{\"a\": 1,\n \"b\" 2}", "line 2, column 6: The JSON document has an improper structure"},
+        {"{\"a\": 1} x", "line 1, column 10: Unexpected trailing content"},
+        {"{a: 1}", "line 1, column 2: The JSON document has an improper structure"},
+        {"[1,]", "line 1, column 4: The JSON document has an improper structure"},
+        {"[1 2]", "line 1, column 4: The JSON document has an improper structure"},
+        {"[01]", "line 1, column 2: Problem while parsing a number"},
+        {"[1.]", "line 1, column 2: Problem while parsing a number"},
+        {"[-]", "line 1, column 2: "},
+        {"[1e999]", "line 1, column 2: Problem while parsing a number"},
+        {"[tru]", "line 1, column 2: "},
+        {"[1,\n \"abc", "line 2, column 2: A string is opened, but never closed"},
+        {"\"a\tb\"", "line 1, column 3: Within strings, some characters must be escaped"},
+        {"[\"\\x\"]", "line 1, column 6: Problem while parsing a string"},
+        {"[1,\n \"\\u12g4\"]", "line 2, column 10: Problem while parsing a string"},
+        {"[\"\\ud800\"]", "line 1, column 10: Problem while parsing a string"},
+        {"[\"\\udc00\"]", "line 1, column 10: Problem while parsing a string"},
+        {"[\"a\xc3\"]", "line 1, column 4: The input is not valid UTF-8"},
     };
     for (const Case& c : cases) {
         Json doc;

@@ -12,7 +12,7 @@ namespace {
 // Any file reads as a blank picture of the atlas page's size.
 class BlankPageDecoder : public ImageDecoder {
 public:
-    bool decode(const std::vector<std::uint8_t>&, Image& out) override {
+    bool decode(const std::vector<std::uint8_t>&, Image& out, std::string&) override {
         out.width = 128;
         out.height = 64;
         out.pixels.assign(128 * 64 * 4, 255);

@@ -69,7 +69,7 @@ TEST(SkeletonReader, RefusesBadFilesWithAClearError) {
     };
     const std::string bone = R"({"bones": [{"name": "root"}], )";
     const Case cases[] = {
-        {R"({"bones": [{"name": "root"})", "line 1, column 28: expected ',' or ']'"},
+        {R"({"bones": [{"name": "root"})", "line 1, column 28: The JSON document has an improper structure"},
         {"[1]", "the document must be an object, not an array"},
         {"{}", "\"bones\" is missing"},
         {R"({"bones": {}})", "\"bones\" must be an array, not an object"},

@@ -52,7 +52,7 @@ inline bool loadPng(const std::string& path, Image& out) {
     if (!FileUtils::readFile(path, bytes, error)) return false;
     // A decoder of our own: the comparison must not depend on which one a test installed.
     SdlImageDecoder decoder;
-    return decoder.decode(bytes, out);
+    return decoder.decode(bytes, out, error);
 }
 
 // A screen shows no alpha; blending leaves the frame's a little below

@@ -56,6 +56,43 @@ TEST(BitmapFont, RejectsFilesItCannotDrawWith) {
     }
 }
 
+// A font file cut short, here in the middle of a char line, draws what it
+// holds whole and says, naming the file, what was lost.
+TEST(BitmapFont, AFileCutShortKeepsItsWholeGlyphsAndSaysSo) {
+    const std::string text =
+        "common lineHeight=10 base=8 pages=1\n"
+        "page id=0 file=\"a.png\"\n"
+        "chars count=3\n"
+        "char id=65 x=1 y=2 width=3 height=4 xoffset=0 yoffset=0 xadvance=5 page=0\n"
+        "char id=66 x=1 y=2 width=3 height=4 xoffset=0 yoffset=0 xadvance=5 page=0\n"
+        "kernings count=1\n"
+        "kerning first=65 second=66 amount=-1\n";
+    const struct {
+        std::size_t cutAt;
+        std::vector<std::string> warnings;
+        int glyphs;
+    } cases[] = {
+        {text.size(), {"chars count=3, but only 2 were read"}, 2},
+        {text.find("xadvance=5 page=0\nkernings"),
+         {"line 5: char 66 has no xadvance", "chars count=3, but only 1 were read"}, 1},
+        {text.find("amount"),
+         {"line 7: kerning has no amount", "kernings count=1, but only 0 were read",
+          "chars count=3, but only 2 were read"},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cutAt);
+        LogCapture log;
+        std::string error;
+        auto font = BitmapFont::parse(text.substr(0, c.cutAt), "fonts/cut.fnt", error);
+        ASSERT_TRUE(font) << error;
+        EXPECT_EQ(log.errorCount("Bitmap font \"fonts/cut.fnt\": "), c.warnings.size());
+        for (const std::string& warning : c.warnings) EXPECT_TRUE(log.hasError(warning)) << warning;
+        EXPECT_NE(font->getGlyph('A'), nullptr);
+        EXPECT_EQ(font->getGlyph('B') != nullptr, c.glyphs == 2);
+    }
+}
+
 TEST_F(BitmapFontLabelTest, OneQuadPerVisibleGlyphInAlignedLines) {
     BitmapFontLabel* label = BitmapFontLabel::createWithBitmapFont(kDigits, "1 2\n12", TextHAlignment::Center);
     ASSERT_NE(label, nullptr);

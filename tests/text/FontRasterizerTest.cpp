@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/FontRasterizer.h"
 #include "support/LogCapture.h"
 #include "text/TextTestSupport.h"
@@ -50,7 +52,7 @@ TEST_F(FontRasterizerTest, MeasureAgreesWithTheRasterisedImage) {
         Size measured;
         Image image;
         ASSERT_TRUE(rasterizer().measure(c.first, c.second, measured)) << c.first;
-        ASSERT_TRUE(rasterizer().rasterize(c.first, c.second, image)) << c.first;
+        ASSERT_TRUE(rasterizer().rasterize(c.first, c.second, 1, image)) << c.first;
         EXPECT_EQ(measured, Size(static_cast<float>(image.width), static_cast<float>(image.height))) << c.first;
         EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height * 4) << c.first;
     }
@@ -84,7 +86,7 @@ TEST_F(FontRasterizerTest, AlignmentPlacesTheInkInTheBox) {
         s.dimensions = Size(200, 0);
         s.hAlign = align;
         Image image;
-        EXPECT_TRUE(rasterizer().rasterize("Moves", s, image));
+        EXPECT_TRUE(rasterizer().rasterize("Moves", s, 1, image));
         EXPECT_EQ(image.width, 200);
         return inkColumns(image);
     };
@@ -103,7 +105,7 @@ TEST_F(FontRasterizerTest, GlyphsTakeTheTextColourAndTheOutlineItsOwn) {
     s.outlineWidth = 3;
     s.outlineColor = Color4B(255, 0, 0, 255);
     Image image;
-    ASSERT_TRUE(rasterizer().rasterize("O", s, image));
+    ASSERT_TRUE(rasterizer().rasterize("O", s, 1, image));
     bool sawFill = false, sawOutline = false;
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         if (image.pixels[i + 3] < 250) continue;
@@ -120,9 +122,26 @@ TEST_F(FontRasterizerTest, MissingFontFailsAndIsReportedOnce) {
     s.fontFile = "fonts/Nowhere.ttf";
     Image image;
     Size size;
-    EXPECT_FALSE(rasterizer().rasterize("Score", s, image));
+    EXPECT_FALSE(rasterizer().rasterize("Score", s, 1, image));
     EXPECT_FALSE(rasterizer().measure("Score", s, size));
     s.fontSize = 40;
     EXPECT_FALSE(rasterizer().measure("Score", s, size));
     EXPECT_EQ(log.errorCount("fonts/Nowhere.ttf"), 1u);
+}
+
+TEST_F(FontRasterizerTest, AScaleDrawsTheSameLayoutWithLargerGlyphs) {
+    TextStyle s = style(20);
+    s.dimensions = Size(90, 0);
+    s.outlineWidth = 2;
+    s.hAlign = TextHAlignment::Center;
+    Size measured;
+    Image once, twice;
+    ASSERT_TRUE(rasterizer().measure("Double Time and more", s, measured));
+    ASSERT_TRUE(rasterizer().rasterize("Double Time and more", s, 1, once));
+    ASSERT_TRUE(rasterizer().rasterize("Double Time and more", s, 2.5f, twice));
+    EXPECT_EQ(twice.width, static_cast<int>(std::ceil(measured.width * 2.5f)));
+    EXPECT_EQ(twice.height, static_cast<int>(std::ceil(measured.height * 2.5f))) << "the same lines";
+    auto inkOnce = inkColumns(once), inkTwice = inkColumns(twice);
+    EXPECT_NEAR(inkTwice.second - inkTwice.first, (inkOnce.second - inkOnce.first) * 2.5, 6);
+    EXPECT_NEAR((inkTwice.first + inkTwice.second) / 2.0, twice.width / 2.0, 4) << "still centred";
 }

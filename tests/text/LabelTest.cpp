@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/FontRasterizer.h"
 #include "engine/scene/Label.h"
+#include "engine/render/Renderer.h"
 #include "support/LogCapture.h"
+#include "support/RecordingRenderBackend.h"
 #include "text/TextTestSupport.h"
 
 namespace {
@@ -67,6 +71,46 @@ TEST_F(LabelTest, PixelsAreMadeAgainOnlyWhenTextOrStyleChange) {
     label->setTextColor(Color4B(255, 0, 0, 255));
     step();
     EXPECT_NE(label->getTexture(), second);
+}
+
+TEST_F(LabelTest, AnEnlargedOutputGetsSharperPixelsOncePerScale) {
+    Label* label = Label::createWithTTF("Score", kFont, 24);
+    scene()->addChild(label);
+    step();
+    const Size size = label->getContentSize();
+    Texture* designPixels = label->getTexture();
+    ASSERT_NE(designPixels, nullptr);
+
+    // A window twice the design's size, then a little more: quarter steps.
+    director().setOutputSize(Size(1080, 1920));
+    step();
+    Texture* doubled = label->getTexture();
+    EXPECT_NE(doubled, designPixels);
+    EXPECT_EQ(doubled->getPixelsWide(), static_cast<int>(std::ceil(size.width * 2)));
+    EXPECT_EQ(label->getContentSize(), size) << "the layout stays in points";
+    director().setOutputSize(Size(1100, 1955));
+    step(2);
+    EXPECT_NE(label->getTexture(), doubled);
+    EXPECT_EQ(label->getTexture()->getPixelsWide(), static_cast<int>(std::ceil(size.width * 2.25f)));
+    Texture* kept = label->getTexture();
+    director().setOutputSize(Size(1110, 1970));
+    step(2);
+    EXPECT_EQ(label->getTexture(), kept) << "within the same step of scale";
+
+    // The quad still covers the content size, whatever the pixels.
+    Renderer renderer;
+    RecordingRenderBackend drawn;
+    label->visit(renderer, AffineTransform::IDENTITY);
+    renderer.render(drawn, director().getFrameInfo(), Color4B(0, 0, 0, 255));
+    ASSERT_EQ(drawn.batches.size(), 1u);
+    const TexturedQuad& quad = drawn.batches[0].quads[0];
+    EXPECT_NEAR(quad.corners[2].position.x - quad.corners[0].position.x, size.width, 1e-3);
+    EXPECT_NEAR(quad.corners[2].position.y - quad.corners[0].position.y, size.height, 1e-3);
+
+    // Outputs smaller than the design keep the pixels of scale 1.
+    director().setOutputSize(Size(270, 480));
+    step();
+    EXPECT_EQ(label->getTexture()->getContentSize(), size);
 }
 
 TEST_F(LabelTest, MissingFontGivesAnEmptyLabelReportedOnce) {

@@ -3,6 +3,9 @@ import os
 import shutil
 import sys
 
+from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
 from PIL import Image, ImageDraw, ImageFont
 
 # name the game loads -> (font file from a Debian package, its copyright file)
@@ -12,6 +15,14 @@ FONTS = {
     'Abduction.ttf': ('/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf',
                       '/usr/share/doc/fonts-leckerli-one/copyright', 'Leckerli One'),
 }
+# The labels' font, narrowed and with a set space: the start panel's tips
+# leave runs of eight spaces where item icons stand at fixed offsets from the
+# tip's centre, and at these metrics every gap falls round its icon.
+LABEL_FONT = 'Marker Felt.ttf'
+LABEL_NARROWING = 0.82
+LABEL_SPACE_EM = 0.34
+LABEL_FAMILY = 'Comic Neue Fitted'
+
 BITMAP_SOURCE = ('/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf',
                  '/usr/share/doc/fonts-league-spartan/copyright', 'League Spartan Bold')
 
@@ -21,18 +32,45 @@ def copy_fonts(out):
     lic = os.path.join(d, 'LICENSES')
     os.makedirs(lic, exist_ok=True)
     notes = ['Fonts shipped with the game, all under the SIL Open Font License 1.1.',
-             'Each file is the unmodified font named beside it, copied from its Debian',
-             'package under the file name the game loads (FreeType reads OpenType',
-             'outlines whatever the extension says).', '']
+             'Each file is the font named beside it, from its Debian package, under the',
+             'file name the game loads (FreeType reads OpenType outlines whatever the',
+             'extension says); the one marked narrowed is a modified version.', '']
     for name, (src, cp, family) in sorted(FONTS.items()):
-        shutil.copyfile(src, os.path.join(d, name))
+        if name == LABEL_FONT:
+            fit_label_font(src, os.path.join(d, name))
+            notes.append('%-18s %s: %s (%s) narrowed to %d %%, its space %.2f em'
+                         % (name, LABEL_FAMILY, family, os.path.basename(src), LABEL_NARROWING * 100, LABEL_SPACE_EM))
+        else:
+            shutil.copyfile(src, os.path.join(d, name))
+            notes.append('%-18s %s (%s)' % (name, family, os.path.basename(src)))
         shutil.copyfile(cp, os.path.join(lic, family.replace(' ', '') + '.txt'))
-        notes.append('%-18s %s (%s)' % (name, family, os.path.basename(src)))
     src, cp, family = BITMAP_SOURCE
     shutil.copyfile(cp, os.path.join(lic, family.split()[0] + family.split()[1] + '.txt'))
     notes.append('%-18s drawn from %s (%s)' % ('futura-48.fnt', family, os.path.basename(src)))
     with open(os.path.join(lic, 'README.txt'), 'w') as f:
         f.write('\n'.join(notes) + '\n')
+
+
+def fit_label_font(src, dst):
+    """Writes the font narrowed (outlines and advances) with the space's advance set."""
+    font = TTFont(src, recalcTimestamp=False)
+    strings = font['CFF '].cff.topDictIndex[0].CharStrings
+    glyphs = font.getGlyphSet()
+    metrics = font['hmtx']
+    for name in list(strings.keys()):
+        advance, bearing = metrics[name]
+        pen = T2CharStringPen(round(advance * LABEL_NARROWING), glyphs)
+        glyphs[name].draw(TransformPen(pen, (LABEL_NARROWING, 0, 0, 1, 0, 0)))
+        old = strings[name]
+        strings[name] = pen.getCharString(private=old.private, globalSubrs=old.globalSubrs)
+        metrics[name] = (round(advance * LABEL_NARROWING), round(bearing * LABEL_NARROWING))
+    metrics[font.getBestCmap()[32]] = (round(LABEL_SPACE_EM * font['head'].unitsPerEm), 0)
+    # a modified version goes by a name of its own
+    for record in font['name'].names:
+        if record.nameID in (1, 3, 4, 6, 16, 21):
+            text = record.toUnicode().replace('Comic Neue', LABEL_FAMILY).replace('ComicNeue', LABEL_FAMILY.replace(' ', ''))
+            record.string = text
+    font.save(dst)
 
 
 def bitmap_font(out, size=48, stroke=3, name='futura-48'):

@@ -154,8 +154,9 @@ def hourglass():
 def bomb():
     ball = circle(46, 60, 33, '#2c2f3a', '#0c0d12')
     cap = rect(56, 20, 18, 14, 4, '#7d8594', '#3a404c', 4, 'transform="rotate(40 65 27)"')
-    fuse = path('M70 20 C76 10 84 10 88 14', 'none', extra='stroke="#8a6a3a" stroke-width="4.5" stroke-linecap="round"')
-    spark = path('M88 2 L91 10 L99 8 L93 14 L98 21 L90 18 L86 25 L85 17 L77 16 L84 12 Z', '#ffd23a', '#ff7a1a', 2.5)
+    # the spark stays within the ball's reach to the right, so the bomb fits a tip's gap
+    fuse = path('M68 20 C73 11 80 10 84 14', 'none', extra='stroke="#8a6a3a" stroke-width="4.5" stroke-linecap="round"')
+    spark = path('M84 2 L87 10 L95 8 L89 14 L94 21 L86 18 L82 25 L81 17 L73 16 L80 12 Z', '#ffd23a', '#ff7a1a', 2.5)
     return ball + cap + fuse + spark + shine(34, 46, 9, 14, -35, 0.35)
 
 
@@ -224,15 +225,20 @@ def shard_svg(i, px=36):
 
 # ---------------------------------------------------------------- link segment
 
-def link_svg(length, px_h=24):
-    """A glowing bar drawn pointing east, 'length' points long, origin at its left end."""
+def link_svg(length, px_h=36):
+    """A glowing bar drawn pointing east, 'length' points long, origin at its left end.
+
+    Bright core, dark rim and a wide halo, so that the part left between two
+    fruits shows over any fruit, the board and the frame.
+    """
     w = length + px_h
-    defs = grad('lk', [(0, '#fffbe0', 1), (0.5, '#ffe25a', 1), (1, '#ffb020', 1)], 0, 0, 0, 1)
-    defs += grad('lg', [(0, '#fff3a0', 0), (0.5, '#fff3a0', 0.6), (1, '#fff3a0', 0)], 0, 0, 0, 1)
+    # cool blue against the warm fruit, the green ones and the wood alike
+    defs = grad('lk', [(0, '#c8f4ff', 1), (0.5, '#38c8ff', 1), (1, '#1a8ae0', 1)], 0, 0, 0, 1)
+    defs += grad('lg', [(0, '#b8f0ff', 0), (0.5, '#b8f0ff', 0.9), (1, '#b8f0ff', 0)], 0, 0, 0, 1)
     h = px_h
     body = rect(0, 0, w, h, h / 2, 'url(#lg)')
-    body += rect(h / 2 - 5, h / 2 - 6, w - h + 10, 12, 6, 'url(#lk)', '#d08a10', 2.5)
-    body += rect(h / 2, h / 2 - 3.5, w - h, 3, 1.5, '#ffffff', extra='fill-opacity="0.8"')
+    body += rect(h / 2 - 9, h / 2 - 11, w - h + 18, 22, 11, 'url(#lk)', '#0a3a7a', 4)
+    body += rect(h / 2, h / 2 - 6, w - h, 4, 2, '#ffffff', extra='fill-opacity="0.9"')
     return doc(w, h, body)
 
 

@@ -61,20 +61,30 @@ def owl_wing(flip):
     return doc(18, 30, path(d, c, shade(OWL, 0.45), 7), '0 0 100 100')
 
 
+def perch():
+    # the twig the owl stands on, above the score plate's star marks
+    b = path('M4 52 C30 40 70 40 96 50 L96 62 C70 54 30 54 4 64 Z', '#8a5a2e', '#4a2e12', 6)
+    b += ellipse(86, 40, 10, 5, '#4cb845', '#24661e', 3, 'transform="rotate(-25 86 40)"')
+    return doc(64, 10, b, '0 30 100 40')
+
+
 def owl():
     s = Skeleton('spines/ConCu')
+    s.bone('perch', y=-1)
     s.bone('body', y=32)
     s.bone('wingL', 'body', x=-26, y=2)
     s.bone('wingR', 'body', x=26, y=2)
     s.bone('eyeL', 'body', x=-9, y=7)
     s.bone('eyeR', 'body', x=9, y=7)
     s.bone('sweat', 'body', x=24, y=20)
+    s.slot('perch', 'perch', 'perch')
     s.slot('wingL', 'wingL', 'wing')
     s.slot('wingR', 'wingR', 'wing')
     s.slot('body', 'body', 'body')
     s.slot('eyeL', 'eyeL', 'open')
     s.slot('eyeR', 'eyeR', 'open')
     s.slot('sweat', 'sweat')
+    s.attach('perch', 'perch', perch(), 64, 10)
     s.attach('body', 'body', owl_body(), 64, 64)
     s.attach('wingL', 'wing', owl_wing(False), 18, 30, y=-10)
     s.attach('wingR', 'wing', owl_wing(True), 18, 30, y=-10)

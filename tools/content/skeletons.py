@@ -31,9 +31,9 @@ def _col(*ks):
 IDLE = {
     'Chuoi': (1.6, 0.03, 4), 'QuaDuaXanh': (1.8, 0.035, 0), 'QuaCam': (1.6, 0.04, 0),
     'CaChua': (1.7, 0.04, 0), 'CaRot': (1.6, 0.02, 5), 'DauTay': (1.5, 0.04, 3),
-    'DuaHau': (1.8, 0.03, 3), 'MangCut': (1.9, 0.035, 0), 'DaoTien': (1.2, 0.06, 0),
-    'TaoDoc': (1.0, 0.03, 4), 'ConDao': (1.2, 0.0, 10), 'DongHoCat': (2.0, 0.0, 6),
-    'Bom': (0.8, 0.05, 3),
+    'DuaHau': (1.8, 0.03, 3), 'MangCut': (1.9, 0.035, 0), 'DaoTien': (1.2, 0.04, 0),
+    'TaoDoc': (1.0, 0.03, 4), 'ConDao': (1.2, 0.0, 4), 'DongHoCat': (2.0, 0.0, 3),
+    'Bom': (0.8, 0.03, 0),
 }
 
 
@@ -188,8 +188,8 @@ def link():
     s.bone('link')
     s.slot('link', 'link')
     # drawn pointing east from the node's origin: short across a side, long across a corner
-    s.attach('link', 'short', items.link_svg(70), 94, 24, x=35)
-    s.attach('link', 'long', items.link_svg(99), 123, 24, x=49.5)
+    s.attach('link', 'short', items.link_svg(70), 106, 36, x=35)
+    s.attach('link', 'long', items.link_svg(99), 135, 36, x=49.5)
     glow = _col((0, 'ffffffff', EIO), (0.3, 'ffffffb0', EIO), (0.6, 'ffffffff', E))
     thick = {'scale': _scale((0, 1, 1, EIO), (0.3, 1, 1.25, EIO), (0.6, 1, 1, E))}
     s.anim('DuongLinkNgan', {'link': thick}, {'link': {'attachment': [key(0, name='short')], 'color': glow}}, 0.6)

@@ -2,14 +2,15 @@
 
     stages.py RESOURCES_DIR              the stage files, with the measured targets
     stages.py --uncapped RESOURCES_DIR   the same levels with targets out of reach,
-                                         for the bot to measure how far it gets
-    stages.py --tune REPORTS_DIR         star targets from the bot's measurement
+                                         for the casual player to measure how far it gets
+    stages.py --tune REPORTS_DIR         star targets from the casual player's measurement
                                          (levelN.json files) into stage-targets.txt
 
-Each level is one row of LEVELS below. Its star targets come from the bot
-(tools/check-levels.sh --tune): it plays the level with the targets out of
-reach, so that reaching three stars does not end its runs, and the targets
-are put where the share of runs that should miss them lies."""
+Each level is one row of LEVELS below. Its star targets come from the bot's
+casual player, a model of a newcomer (tools/check-levels.sh --tune): it plays
+the level with the targets out of reach, so that reaching three stars does
+not end its runs, and the targets are put where the share of runs that
+should miss them lies."""
 import json
 import math
 import os
@@ -140,15 +141,15 @@ def pressure(n):
 
 
 def star_shares(n):
-    """The shares of bot runs that should miss one star, two and three stars.
+    """The shares of the casual player's runs that should miss one star, two and three stars.
 
     Up to level 10 nearly every run wins; later the share that loses climbs
     through each run, from 1 in 12 at its opening to 1 in 4 at its close.
-    Three stars stay for the best quarter of the runs (the best 40 % early on)."""
+    Three stars stay for the best sixth or so of the runs (the best 40 % early on)."""
     if n <= 10:
         one, three = 0.02 + 0.02 * pressure(n), 0.60
     else:
-        one, three = 0.08 + 0.17 * pressure(n), 0.75
+        one, three = 0.08 + 0.17 * pressure(n), 0.85
     return one, (one + three) / 2, three
 
 
@@ -162,8 +163,8 @@ def quantile(values, fraction):
 
 
 def tune(reports):
-    """Star targets from the bot's measured runs, one line a level."""
-    lines = ['# Star targets measured by the bot: tools/check-levels.sh --tune writes this file.',
+    """Star targets from the casual player's measured runs, one line a level."""
+    lines = ['# Star targets measured by the casual player: tools/check-levels.sh --tune writes this file.',
              '# level  one star  two stars  three stars']
     for n in range(1, 101):
         with open(os.path.join(reports, 'level%d.json' % n)) as f:
@@ -178,8 +179,9 @@ def tune(reports):
         if n <= 10:
             one *= 0.9  # a margin: the first levels must be won nearly always
         t1 = max(10, int(one // 10) * 10)
-        t2 = max(t1 + 10, int(round(two / 10.0)) * 10)
-        t3 = max(t2 + 10, int(round(three / 10.0)) * 10)
+        # rounded up, so that no more runs than the share reach a star
+        t2 = max(t1 + 10, int(math.ceil(two / 10.0)) * 10)
+        t3 = max(t2 + 10, int(math.ceil(three / 10.0)) * 10)
         lines.append('%d %d %d %d' % (n, t1, t2, t3))
     with open(TARGETS_FILE, 'w') as f:
         f.write('\n'.join(lines) + '\n')

@@ -141,37 +141,56 @@ def board_frame():
 
 # ------------------------------------------------------------ plates
 
-def plate(w, h, winter, inner=None, r=22):
-    """A rounded wooden (or icy) plate with an optional inner panel (x, y, w, h) in picture space."""
+def plate(w, h, winter, inner=None, r=22, body=None):
+    """A rounded wooden (or icy) plate with an optional inner panel (x, y, w, h) in picture space.
+
+    The plate fills the top `body` rows of the picture; the rows below stay
+    clear, which lifts the plate while its children keep their places.
+    """
+    body = body or h
     base, dark, light = (ICE, ICE_D, ICE_L) if winter else (WOOD, WOOD_D, WOOD_L)
     gid = 'pl%d' % w
     defs = grad(gid, [(0, light, 1), (1, base, 1)])
-    b = rect(3, 3, w - 6, h - 6, r, 'url(#%s)' % gid, dark, 5)
-    b += path('M%g 12 Q%g 8 %g 12' % (r, w / 2, w - r), 'none',
+    b = rect(3, 3, w - 6, body - 6, r, 'url(#%s)' % gid, dark, 5)
+    b += path('M%g 10 Q%g 6 %g 10' % (r, w / 2, w - r), 'none',
               extra='stroke="#ffffff" stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"')
     if inner:
         x, y, iw, ih = inner
         b += rect(x, y, iw, ih, min(ih, iw) / 2.2, shade(dark, 0.9), shade(dark, 0.6), 2.5, 'fill-opacity="0.75"')
     if winter:
-        b += snow_cap(6, 4, w - 12, seed=w)
-        b += ''.join(path('M%g %g l4 14 l4 -14 Z' % (x, h - 5), '#e6f7ff', '#7fb8d8', 1.5)
+        # a plate too low for a cap of snow keeps its label clear with a thin rim of it
+        b += snow_cap(6, 4, w - 12, seed=w) if body >= 60 else rect(r, 2, w - 2 * r, 5, 2.5, '#ffffff', '#9cc8e0', 1.5)
+        # icicles hang inside the plate's rows, not into the clear ones below
+        b += ''.join(path('M%g %g l4 9 l4 -9 Z' % (x, body - 12), '#e6f7ff', '#7fb8d8', 1.5)
                      for x in (w * 0.2, w * 0.55, w * 0.8))
     return doc(w, h, b, defs=defs)
 
 
+# The plates' sizes follow the places their children are given: each label,
+# button and bar keeps its point from the plate's lower left corner, so the
+# picture's height decides how high they stand on the screen.
+LEVEL_PLATE = (130, 114, 102)   # width, height, rows drawn from the top
+TARGET_PLATE = (200, 95, 95)
+SCORE_PLATE = (160, 44, 34)
+CLOCK_BAR = (120, 26)
+COUNTER_BOX = (84, 90)
+
+
 def level_plate(winter):
-    # label strip at the bottom (y 29 from below); buttons sit on the upper part
-    return plate(130, 130, winter, inner=(12, 130 - 29 - 17, 106, 34))
+    # label strip round y 29 from below; the buttons at y 95 stand on the plate's upper edge
+    w, h, body = LEVEL_PLATE
+    return plate(w, h, winter, inner=(10, h - 29 - 13, w - 20, 26), r=20, body=body)
 
 
 def target_plate(winter):
-    return plate(200, 95, winter, inner=(30, 95 - 28 - 18, 140, 36))
+    w, h, body = TARGET_PLATE
+    return plate(w, h, winter, inner=(30, h - 28 - 18, 140, 36), body=body)
 
 
 def score_plate(winter):
-    w, h = 175, 110
-    s = plate(w, h, winter, inner=(7, h - 31 - 12, 148, 24))
-    return s
+    # the bar's slot round y 31 from below; the stars and the owl stand above the plate
+    w, h, body = SCORE_PLATE
+    return plate(w, h, winter, inner=(10, h - 31 - 10, 142, 20), r=14, body=body)
 
 
 def bar(w, h, c1, c2, outline, gloss=True):
@@ -183,7 +202,7 @@ def bar(w, h, c1, c2, outline, gloss=True):
     return doc(w, h, b, defs=defs)
 
 
-def clock_overlay(w=330, h=30):
+def clock_overlay(w, h):
     b = rect(2, 2, w - 4, h - 4, (h - 4) / 2, 'none', WOOD_D, 4)
     b += rect(4, 4, w - 8, h - 8, (h - 8) / 2, 'none', '#ffffff', 1.5, 'stroke-opacity="0.6"')
     b += path('M%g 8 L%g 8' % (h / 2 + 4, w - h / 2 - 4), 'none',
@@ -192,10 +211,11 @@ def clock_overlay(w=330, h=30):
 
 
 def move_box():
-    w, h = 105, 100
+    # caption at y 74 from below, the number in its well at (54, 35)
+    w, h = COUNTER_BOX
     defs = grad('mb', [(0, WOOD_L, 1), (1, WOOD, 1)])
-    b = rect(3, 3, w - 6, h - 6, 22, 'url(#mb)', WOOD_D, 5)
-    b += circle(54, h - 35, 25, shade(WOOD_D, 0.9), shade(WOOD_D, 0.6), 2.5, 'fill-opacity="0.8"')
+    b = rect(3, 3, w - 6, h - 6, 20, 'url(#mb)', WOOD_D, 5)
+    b += circle(w / 2 + 1, h - 35, 21, shade(WOOD_D, 0.9), shade(WOOD_D, 0.6), 2.5, 'fill-opacity="0.8"')
     return doc(w, h, b, defs=defs)
 
 
@@ -351,7 +371,8 @@ def coconut_flesh():
 
 
 def digit(d):
-    return doc(12, 18, text(6, 16.5, str(d), 19, '#5a3210', FONT_DIGIT, weight='bold'))
+    # dark and heavy on the pale flesh, with a white rim so it reads at a glance
+    return doc(16, 28, text(8, 25.5, str(d), 30, '#5a2a06', FONT_DIGIT, '#ffffff', 3.5, weight='bold'))
 
 
 def shelf(winter):
@@ -425,9 +446,9 @@ def ice_bar(w, h):
     for k in range(int(long / 40)):
         t = rnd.uniform(20, long - 20)
         if w > h:
-            b += path('M%g 8 l8 10' % t, 'none', extra='stroke="#ffffff" stroke-width="2.5" stroke-linecap="round"')
+            b += path('M%g 6 l6 7' % t, 'none', extra='stroke="#ffffff" stroke-width="2.5" stroke-linecap="round"')
         else:
-            b += path('M8 %g l10 8' % t, 'none', extra='stroke="#ffffff" stroke-width="2.5" stroke-linecap="round"')
+            b += path('M6 %g l7 6' % t, 'none', extra='stroke="#ffffff" stroke-width="2.5" stroke-linecap="round"')
     return doc(w, h, b, defs=defs)
 
 
@@ -466,14 +487,15 @@ def pictures():
     P['MainMenu-ipad.png'] = (screen(640, 960, False), 640, 960)
     P['MaTran.png'] = (board_frame(), 540, 616)
     for winter, suf in ((False, ''), (True, 'MD')):
-        P['BangSound%s.png' % suf] = (level_plate(winter), 130, 130)
-        P['BangTarGet%s.png' % suf] = (target_plate(winter), 200, 95)
-        P['BangScore%s.png' % suf] = (score_plate(winter), 175, 110)
-    P['scorebar.png'] = (bar(140, 16, '#fff27a', '#ff9a1a', '#a05a00'), 140, 16)
-    P['KhungMove.png'] = (move_box(), 105, 100)
-    P['DuongXanh.png'] = (bar(330, 30, '#a8f07a', '#3fae2a', '#1f6a14'), 330, 30)
-    P['ThanhThoiGian2.png'] = (bar(330, 30, '#5a3a20', '#3a2210', '#2a1808', False), 330, 30)
-    P['ThanhThoiGian1.png'] = (clock_overlay(), 330, 30)
+        P['BangSound%s.png' % suf] = (level_plate(winter),) + LEVEL_PLATE[:2]
+        P['BangTarGet%s.png' % suf] = (target_plate(winter),) + TARGET_PLATE[:2]
+        P['BangScore%s.png' % suf] = (score_plate(winter),) + SCORE_PLATE[:2]
+    P['scorebar.png'] = (bar(133, 16, '#fff27a', '#ff9a1a', '#a05a00'), 133, 16)
+    P['KhungMove.png'] = (move_box(),) + COUNTER_BOX
+    cw, ch = CLOCK_BAR
+    P['DuongXanh.png'] = (bar(cw, ch, '#a8f07a', '#3fae2a', '#1f6a14'), cw, ch)
+    P['ThanhThoiGian2.png'] = (bar(cw, ch, '#5a3a20', '#3a2210', '#2a1808', False), cw, ch)
+    P['ThanhThoiGian1.png'] = (clock_overlay(cw, ch), cw, ch)
     P['NgoiSaoDen.png'] = (star_pic(30, False), 30, 30)
     P['NgoiSaoVang.png'] = (star_pic(30, True), 30, 30)
     P['Pause.png'] = (round_button(44, '#3fa0e0', icon_pause('#1f5080')), 44, 44)
@@ -498,7 +520,7 @@ def pictures():
     P['TraiDuaMD.png'] = (coconut(100, 100, True), 100, 100)
     P['RuotTraiDua.png'] = (coconut_flesh(), 66, 60)
     for d in range(10):
-        P['number-%d.png' % d] = (digit(d), 12, 18)
+        P['number-%d.png' % d] = (digit(d), 16, 28)
     P['KhungGo.png'] = (shelf(False), 440, 140)
     P['KhungLevelMD.png'] = (shelf(True), 440, 140)
     P['MuiTen.png'] = (arrow(), 60, 60)
@@ -507,9 +529,11 @@ def pictures():
     P['sorvel-2.png'] = (promo(1), 420, 560)
     P['hand.png'] = (hand(), 80, 100)
     P['KhungDongHo.png'] = (clock_badge(), 30, 24)
-    P['Thanh1.png'] = (ice_bar(515, 30), 515, 30)
-    P['Thanh2.png'] = (ice_bar(30, 515), 30, 515)
+    # thin enough to stand clear of the board's cells; the pins land on the
+    # clock bar's line and the score plate, so they are small studs
+    P['Thanh1.png'] = (ice_bar(515, 20), 515, 20)
+    P['Thanh2.png'] = (ice_bar(20, 515), 20, 515)
     for k in range(1, 5):
-        P['%d.png' % k] = (ice_corner(k), 40, 40)
-    P['Chot1.png'] = (ice_pin(), 40, 40)
+        P['%d.png' % k] = (ice_corner(k), 26, 26)
+    P['Chot1.png'] = (ice_pin(), 14, 14)
     return P

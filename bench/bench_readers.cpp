@@ -1,0 +1,73 @@
+// The file readers over all of the game's content: every property list
+// (stages, sprite sheets, particle settings) and every JSON file (skeletons)
+// under Resources/, read into memory first so that only parsing is timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/FileUtils.h"
+#include "engine/io/Json.h"
+
+namespace {
+
+struct Document {
+    std::string name;
+    std::string text;
+};
+
+std::vector<Document> contentFiles(const std::string& extension) {
+    std::vector<Document> documents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PELLORY_BENCH_RESOURCES_DIR)) {
+        if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        documents.push_back({entry.path().string(), text.str()});
+    }
+    std::sort(documents.begin(), documents.end(),
+              [](const Document& a, const Document& b) { return a.name < b.name; });
+    return documents;
+}
+
+void setBytes(benchmark::State& state, const std::vector<Document>& documents) {
+    std::size_t bytes = 0;
+    for (const Document& document : documents) bytes += document.text.size();
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes * state.iterations()));
+    state.counters["files"] = static_cast<double>(documents.size());
+}
+
+void BM_AllPropertyLists(benchmark::State& state) {
+    static const std::vector<Document> documents = contentFiles(".plist");
+    for (auto _ : state) {
+        for (const Document& document : documents) {
+            ValueMap map = FileUtils::parseValueMap(document.text, document.name);
+            if (map.empty()) state.SkipWithError(("cannot read " + document.name).c_str());
+            benchmark::DoNotOptimize(map);
+        }
+    }
+    setBytes(state, documents);
+}
+BENCHMARK(BM_AllPropertyLists)->Unit(benchmark::kMicrosecond);
+
+void BM_AllJsonFiles(benchmark::State& state) {
+    static const std::vector<Document> documents = contentFiles(".json");
+    for (auto _ : state) {
+        for (const Document& document : documents) {
+            Json json;
+            std::string error;
+            if (!Json::parse(document.text, json, error)) state.SkipWithError((document.name + ": " + error).c_str());
+            benchmark::DoNotOptimize(json);
+        }
+    }
+    setBytes(state, documents);
+}
+BENCHMARK(BM_AllJsonFiles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

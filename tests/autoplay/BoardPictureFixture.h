@@ -1,0 +1,71 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "autoplay/AutoPlayFixture.h"
+#include "autoplay/MovePlanner.h"
+#include "board/Board.h"
+#include "board/IBoardEventListener.h"
+#include "board/ItemType.h"
+#include "board/Stage.h"
+
+using Cells = std::set<std::pair<int, int>>;
+
+// A board dealt from a picture of its cells, rows from the top (row 6)
+// down. B banana, O orange, P peach, K knife, * bomb; ',' fillers tiled in
+// 2 x 2 blocks, where no two of a kind touch; '#' a filler under one layer of ice.
+struct BoardPictureFixture : AutoPlayFixture {
+    static constexpr int SIZE = 7;
+
+    void TearDown() override {
+        g_pBoard = nullptr;
+        AutoPlayFixture::TearDown();
+    }
+
+    static const ItemType* kindOf(char letter, int row, int column) {
+        static const ItemType* const fillers[] = {&ItemType::COCO, &ItemType::TOMATO, &ItemType::CARROT,
+                                                  &ItemType::STRAWBERRY};
+        switch (letter) {
+            case 'B': return &ItemType::BANANA;
+            case 'O': return &ItemType::ORANGE;
+            case 'P': return &ItemType::PEACH;
+            case 'K': return &ItemType::KNIFE;
+            case '*': return &ItemType::BOMB;
+            default: return fillers[(row % 2) * 2 + column % 2];
+        }
+    }
+
+    Board* deal(const std::vector<std::string>& picture) {
+        Stage stage;
+        stage.itemWeights[ItemType::WATERMELON.getID()] = 1;
+        for (int row = 0; row < SIZE; ++row) {
+            kindRows[row] = kindCells[row];
+            for (int column = 0; column < SIZE; ++column) {
+                char letter = picture[SIZE - 1 - row][column];
+                kindCells[row][column] = kindOf(letter, row, column);
+                stage.frozenStatus[row * SIZE + column] = letter == '#' ? 1 : 0;
+            }
+        }
+        Board* board = new Board(stage);
+        g_pBoard = board;
+        board->construct(SIZE, SIZE, &listener, kindRows);
+        board->updateFrozenStatusConfig(stage);
+        scene()->addChild(board);
+        board->release();
+        step(40);  // the first fall takes half a second
+        return board;
+    }
+
+    static Cells cellsOf(const MovePlanner::Move& move) {
+        Cells cells;
+        for (const MovePlanner::Cell& cell : move.path) cells.insert({cell.row, cell.column});
+        return cells;
+    }
+
+    IBoardEventListener listener;
+    const ItemType* kindCells[SIZE][SIZE] = {};
+    const ItemType** kindRows[SIZE] = {};
+};

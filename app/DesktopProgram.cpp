@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "app/GameFrame.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/StopRequest.h"
@@ -48,13 +49,13 @@ bool DesktopProgram::openOutput() {
     if (options_.headless && options_.screenshotFile.empty()) {
         // Nobody looks at these frames: count them instead of drawing them.
         director.setRenderBackend(std::make_unique<CountingRenderBackend>());
-        director.setFrameSize(Size(kWindowWidth, kWindowHeight));
+        director.setFrameSize(gameFrameSize());
         director.setHasView(true);
         return true;
     }
     std::unique_ptr<SdlRenderBackend> backend;
     if (options_.headless) {
-        backend = SdlRenderBackend::createOffscreen(kWindowWidth, kWindowHeight);
+        backend = SdlRenderBackend::createOffscreen(kGameFrameWidth, kGameFrameHeight);
     } else {
         if (!openWindow()) return false;
         backend = SdlRenderBackend::createForWindow(window_.get());
@@ -66,7 +67,7 @@ bool DesktopProgram::openOutput() {
     director.setRenderBackend(std::move(backend));
     // The game is laid out for the window's natural size; the window shows
     // that picture fitted into whatever size it has.
-    director.setFrameSize(Size(kWindowWidth, kWindowHeight));
+    director.setFrameSize(gameFrameSize());
     director.setOutputSize(pixels);
     director.setHasView(true);
     director.setSkipUnchangedFrames(window_.get() != nullptr);
@@ -79,7 +80,7 @@ bool DesktopProgram::openWindow() {
         return false;
     }
     videoStarted_ = true;
-    if (!window_.open("Pellory", Size(kWindowWidth, kWindowHeight), WindowSettings::load(SettingsStore::getInstance())))
+    if (!window_.open("Pellory", gameFrameSize(), WindowSettings::load(SettingsStore::getInstance())))
         return false;
     savedWindow_ = window_.getSettings();
     setWindowIcon();

@@ -25,9 +25,6 @@ using GameLauncher = std::function<bool(const ProgramOptions&)>;
 // step is due or an event comes.
 class DesktopProgram {
 public:
-    static constexpr int kWindowWidth = 393;
-    static constexpr int kWindowHeight = 700;
-
     explicit DesktopProgram(const ProgramOptions& options) : options_(options) {}
     ~DesktopProgram();
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs
-# every test twice, in a normal build and under ASan + UBSan, then gives each
-# file reader a short fuzzing run.
+# every test twice, in a normal build and under ASan + UBSan, gives each file
+# reader a short fuzzing run, then plays the browser build in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,4 +21,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DPELLORY_SANITIZE=ON -DPELLORY_BENCH=OFF
 echo "== fuzz (short) =="
 bash scripts/fuzz.sh 5
+echo "== web (headless Chromium) =="
+bash scripts/web-test.sh
 echo "All tests passed."

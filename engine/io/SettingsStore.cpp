@@ -93,6 +93,7 @@ bool SettingsStore::flush() {
         logError("Cannot save settings to \"%s\": %s", path.c_str(), error.c_str());
         return false;
     }
+    if (flushListener_) flushListener_();
     return true;
 }
 

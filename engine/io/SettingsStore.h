@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // False (and a logged error) when the file could not be written; false
     // without a word when the file that was there could not be read.
     bool flush();
+    // Called after every flush that wrote the file: a platform whose files
+    // live in memory copies them to lasting storage from here.
+    void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
 
 private:
     SettingsStore() = default;
@@ -42,6 +46,7 @@ private:
     std::string directoryOverride_;
     std::map<std::string, std::vector<std::uint8_t>> blobs_;
     bool loaded_ = false;
+    std::function<void()> flushListener_;
     // The file there could not be read (or set aside): writing would lose it.
     bool keepFile_ = false;
 };

@@ -88,13 +88,15 @@ void SdlEventTranslator::handleFinger(const SDL_TouchFingerEvent& event) {
     Size output = Director::getInstance().getOutputSize();
     Point p = toDesign(event.x * output.width, event.y * output.height);
     if (event.type == SDL_FINGERDOWN) {
-        // The lowest id no other finger has; 0 stays the mouse's.
+        // The lowest id no other touch holds, so that on a touch screen the
+        // first finger is touch 0, the one the game follows.
         auto taken = [this](int id) {
+            if (input_.isTouchDown(id)) return true;
             for (const auto& entry : fingers_)
                 if (entry.second == id) return true;
             return false;
         };
-        int id = 1;
+        int id = 0;
         while (taken(id)) ++id;
         fingers_[event.fingerId] = id;
         input_.touchDown(id, p);

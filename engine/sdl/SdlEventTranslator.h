@@ -11,8 +11,9 @@
 class DesktopInput;
 
 // Turns SDL's window, mouse, finger and key events into the engine's: the
-// left mouse button is touch 0, each finger a touch of its own, Escape and
-// the back key are "back"; losing the focus or being minimised sends the
+// left mouse button is touch 0, each finger a touch of its own with the
+// lowest id free (a lone finger is touch 0 too), Escape and the back key are
+// "back"; losing the focus or being minimised sends the
 // application to the background and coming back brings it to the front.
 // F11 and Alt+Enter ask for fullscreen; a window that changed size or was
 // uncovered is drawn again.

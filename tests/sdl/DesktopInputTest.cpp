@@ -196,18 +196,27 @@ TEST_F(DesktopInputTest, MouseEventsBecomeTouchZeroInDesignPointsAndRecordAsTheS
     EXPECT_EQ(fromMouse, direct);
 }
 
-TEST_F(DesktopInputTest, FingersGetTheLowestFreeIdsAboveTheMouse) {
+TEST_F(DesktopInputTest, FingersGetTheLowestFreeIdsSoALoneFingerIsTouchZero) {
     DesktopInput input;
     SdlEventTranslator translator(input);
     translator.handle(finger(SDL_FINGERDOWN, 901, 0.5f, 0.5f));
     translator.handle(finger(SDL_FINGERDOWN, 902, 0.25f, 0.75f));
     translator.handle(finger(SDL_FINGERUP, 901, 0.5f, 0.5f));
     translator.handle(finger(SDL_FINGERDOWN, 903, 0.5f, 0.25f));
+    translator.handle(finger(SDL_FINGERUP, 902, 0.25f, 0.75f));
+    translator.handle(finger(SDL_FINGERUP, 903, 0.5f, 0.25f));
+    // A finger that comes while the mouse holds touch 0 takes the next id.
+    translator.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 950));
+    translator.handle(finger(SDL_FINGERDOWN, 904, 0.5f, 0.5f));
     EXPECT_EQ(log_.lines, (std::vector<std::string>{
+                              "frame 0 began touch 0 at 270.00 480.00",
+                              "frame 0 began touch 1 at 135.00 240.00",
+                              "frame 0 ended touch 0 at 270.00 480.00",
+                              "frame 0 began touch 0 at 270.00 720.00",
+                              "frame 0 ended touch 1 at 135.00 240.00",
+                              "frame 0 ended touch 0 at 270.00 720.00",
+                              "frame 0 began touch 0 at 10.00 10.00",
                               "frame 0 began touch 1 at 270.00 480.00",
-                              "frame 0 began touch 2 at 135.00 240.00",
-                              "frame 0 ended touch 1 at 270.00 480.00",
-                              "frame 0 began touch 1 at 270.00 720.00",
                           }));
 }
 

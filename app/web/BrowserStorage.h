@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The browser keeps files in memory; this folder is mirrored in the
+// browser's lasting storage (IndexedDB), so a reload finds what was saved.
+class BrowserStorage {
+public:
+    using ReadyCallback = void (*)();
+
+    // Mounts the folder and fills it from lasting storage; `ready` runs once
+    // that is done (also when it failed: the game then starts afresh).
+    static void load(const std::string& folder, ReadyCallback ready);
+    // Copies the folder's changes to lasting storage, in the background.
+    static void save();
+};

@@ -1,0 +1,108 @@
+#include "app/web/WebProgram.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/GameFrame.h"
+#include "app/web/BrowserStorage.h"
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "platform/LaunchHook.h"
+
+namespace {
+// The browser holds frames back in a hidden tab; that time is not play time.
+constexpr double kLongestStepMs = 250;
+
+// Tells the page that the game cannot go on, with a line for the player.
+void reportFailureToPage(const char* message) {
+    logError("%s", message);
+    EM_ASM({ if (Module.onGameFailure) Module.onGameFailure(UTF8ToString($0)); }, message);
+}
+}  // namespace
+
+bool WebProgram::start() {
+    installDesktopServices();
+    FileUtils::getInstance().setSearchRoots({PELLORY_WEB_RESOURCES});
+    SettingsStore& settings = SettingsStore::getInstance();
+    settings.setDataDirectory(kDataFolder);
+    settings.setFlushListener(BrowserStorage::save);
+    // The loop exists before the renderer, which sets its timing to the
+    // display's frames.
+    emscripten_set_main_loop_arg(runFrame, this, 0, 0);
+    if (!openCanvas() || !launchGame()) {
+        emscripten_cancel_main_loop();
+        reportFailureToPage("The game could not start in this browser.");
+        return false;
+    }
+    translator_.setLifeCycle(
+        [] {
+            if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+        },
+        [] {
+            if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+        });
+    lastFrameMs_ = emscripten_get_now();
+    return true;
+}
+
+bool WebProgram::openCanvas() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logError("No video: %s", SDL_GetError());
+        return false;
+    }
+    // Resizable: SDL then keeps the canvas's pixels in step with the size the
+    // page gives it, at the screen's pixel density.
+    window_ = SDL_CreateWindow("Pellory", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        logError("No canvas: %s", SDL_GetError());
+        return false;
+    }
+    std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::createForWindow(window_);
+    if (!backend) return false;
+    backend_ = backend.get();
+    Director& director = Director::getInstance();
+    director.setRenderBackend(std::move(backend));
+    director.setFrameSize(gameFrameSize());
+    director.setHasView(true);
+    // A still screen costs a phone's battery nothing: the canvas keeps the
+    // last picture drawn.
+    director.setSkipUnchangedFrames(true);
+    followCanvasSize();
+    return true;
+}
+
+void WebProgram::followCanvasSize() {
+    Size pixels = backend_->getOutputSize();
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    if (pixels.width <= 0 || pixels.height <= 0 || windowW <= 0 || windowH <= 0) return;
+    Director::getInstance().setOutputSize(pixels);
+    translator_.setPixelScale(pixels.width / static_cast<float>(windowW), pixels.height / static_cast<float>(windowH));
+}
+
+void WebProgram::runFrame(void* program) { static_cast<WebProgram*>(program)->frame(); }
+
+void WebProgram::frame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followCanvasSize();
+        translator_.handle(event);
+    }
+    double now = emscripten_get_now();
+    double stepMs = std::min(now - lastFrameMs_, kLongestStepMs);
+    lastFrameMs_ = now;
+    Director& director = Director::getInstance();
+    if (director.isEnded()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    director.step(static_cast<float>(stepMs / 1000.0));
+}

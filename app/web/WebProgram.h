@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/sdl/DesktopInput.h"
+#include "engine/sdl/SdlEventTranslator.h"
+
+class SdlRenderBackend;
+
+// The program in a browser page: the page's canvas is the window, and the
+// browser's frame callback runs each frame, since a page may not block.
+// The page sizes the canvas; the game's picture is fitted into it.
+class WebProgram {
+public:
+    static constexpr const char* kDataFolder = "/data";
+
+    WebProgram() : translator_(input_) {}
+
+    WebProgram(const WebProgram&) = delete;
+    WebProgram& operator=(const WebProgram&) = delete;
+
+    // Opens the canvas and starts the game; false (after telling the page)
+    // when it could not.
+    bool start();
+
+private:
+    static void runFrame(void* program);
+    void frame();
+    bool openCanvas();
+    // After the page resized the canvas: the output size and the touch scale.
+    void followCanvasSize();
+
+    SDL_Window* window_ = nullptr;
+    SdlRenderBackend* backend_ = nullptr;
+    DesktopInput input_;
+    SdlEventTranslator translator_;
+    double lastFrameMs_ = 0;
+};

@@ -1,0 +1,141 @@
+// What the browser test reads of the running game, as JSON: the screen on
+// show, where its buttons are, the board of a level and the stored progress.
+// Places are fractions of the canvas from its top left corner, so the test
+// can turn them into page points whatever size the page gave the canvas.
+#include <cxxabi.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+#include "board/Board.h"
+#include "board/Item.h"
+#include "board/ItemType.h"
+#include "controls/AbstractButton.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "levelplay/MainGameScene.h"
+#include "levelplay/UserData.h"
+#include "tutorials/Shape.h"
+#include "tutorials/TouchBlocker.h"
+
+namespace {
+// The levels of the first map page.
+constexpr int kReportedLevels = 20;
+
+class StateWriter {
+public:
+    std::string write() {
+        Director& director = Director::getInstance();
+        Scene* scene = director.getRunningScene();
+        SceneNode* screen = scene && !scene->isTransition() && !scene->getChildren().empty()
+                                ? scene->getChildren().front()
+                                : nullptr;
+        text_ = "{\"frames\":" + std::to_string(director.getTotalFrames());
+        text_ += ",\"screen\":\"" + (screen ? className(*screen) : std::string()) + "\"";
+        text_ += ",\"buttons\":[";
+        first_ = true;
+        if (screen) writeButtons(*screen);
+        text_ += "]";
+        auto* level = dynamic_cast<MainGameScene*>(screen);
+        if (level && level->getBoard()) writeLevel(*level);
+        writeProgress();
+        text_ += "}";
+        return text_;
+    }
+
+private:
+    static std::string className(const SceneNode& node) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+        std::string result = status == 0 && name ? name : typeid(node).name();
+        std::free(name);
+        return result;
+    }
+
+    void writePlace(const Point& world) {
+        const Director& director = Director::getInstance();
+        Point pixel = director.getViewport().designToOutput(world);
+        Size pixels = director.getOutputSize();
+        double x = pixel.x / pixels.width;
+        double y = pixel.y / pixels.height;
+        char place[64];
+        std::snprintf(place, sizeof place, "\"x\":%.4f,\"y\":%.4f", x, y);
+        text_ += place;
+    }
+
+    void separate() {
+        if (!first_) text_ += ",";
+        first_ = false;
+    }
+
+    void writeButtons(const SceneNode& node) {
+        for (SceneNode* child : node.getChildren()) {
+            if (!child->isVisible()) continue;
+            if (auto* button = dynamic_cast<AbstractButton*>(child)) {
+                const Size& size = button->getContentSize();
+                separate();
+                text_ += "{\"id\":" + std::to_string(button->getActionID()) + ",";
+                writePlace(button->convertToWorldSpace(Point(size.width / 2, size.height / 2)));
+                text_ += "}";
+            }
+            writeButtons(*child);
+        }
+    }
+
+    // Where a touch may begin: anywhere on a board that takes touches, or
+    // only where a tutorial's touch filter lets it through.
+    static bool isOpen(const MainGameScene& level, const Board& board, const Point& world) {
+        for (SceneNode* child : level.getChildren())
+            if (auto* filter = dynamic_cast<TouchBlocker*>(child))
+                return filter->isTouchEnabled() && filter->getBeganShape() &&
+                       filter->getBeganShape()->containPoint(world);
+        return board.getTouchEnable();
+    }
+
+    void writeLevel(const MainGameScene& level) {
+        const Board& board = *level.getBoard();
+        text_ += ",\"level\":{\"score\":" + std::to_string(level.getScore());
+        text_ += ",\"moves\":" + std::to_string(level.getCurrentMove());
+        text_ += std::string(",\"ending\":") + (level.isEnding() ? "true" : "false");
+        text_ += ",\"cells\":[";
+        first_ = true;
+        for (int row = 0; row < board.getRows(); ++row)
+            for (int column = 0; column < board.getColumns(); ++column) {
+                Item* item = board.getItem(row, column);
+                // Settled: in its cell and free to be linked.
+                bool settled = item && item->isAvailable() &&
+                               item->getPosition().distance(board.getCellCentre(row, column)) < 1;
+                separate();
+                text_ += "{\"row\":" + std::to_string(row) + ",\"column\":" + std::to_string(column);
+                text_ += ",\"kind\":" + std::to_string(item && item->getItemType() ? item->getItemType()->getID() : -1);
+                Point centre = board.getWorldPosition(row, column);
+                text_ += std::string(",\"settled\":") + (settled ? "true" : "false");
+                text_ += std::string(",\"open\":") + (isOpen(level, board, centre) ? "true" : "false") + ",";
+                writePlace(centre);
+                text_ += "}";
+            }
+        text_ += "]}";
+    }
+
+    void writeProgress() {
+        text_ += ",\"stars\":[";
+        for (int level = 0; level < kReportedLevels; ++level) {
+            if (level > 0) text_ += ",";
+            text_ += std::to_string(theUserData.getNumberOfStars(level));
+        }
+        text_ += "]";
+    }
+
+    std::string text_;
+    bool first_ = true;
+};
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pelloryTestState() {
+    static std::string state;
+    state = StateWriter().write();
+    return state.c_str();
+}

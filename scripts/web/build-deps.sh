@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser build links, static, from Debian's source
+# packages, into a prefix under the web cache. The prefix is named after the
+# source versions Debian offers, emcc's version and this script, so it is
+# built once and reused until one of them changes. Prints the prefix.
+#
+# A library is a build_NAME function plus its place in the order below.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/env.sh"
+
+# Source packages, built in this order (a library after those it needs).
+libraries=(libsdl2 zlib libpng1.6 freetype libogg libvorbis libsdl2-image libsdl2-ttf libsdl2-mixer pugixml simdjson libdeflate)
+jobs=${PELLORY_WEB_JOBS:-$(nproc)}
+
+versions() {
+  for lib in "${libraries[@]}"; do
+    printf '%s %s\n' "$lib" "$(apt-cache showsrc "$lib" | sed -n 's/^Version: //p' | sort -u | tr '\n' ' ')"
+  done
+  emcc --version | head -1
+  cat "$0"
+}
+key=$(versions | sha256sum | cut -c1-16)
+prefix=$PELLORY_WEB_CACHE/deps-$key
+src=$PELLORY_WEB_CACHE/src
+logs=$PELLORY_WEB_CACHE/logs-$key
+if [ -e "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+rm -rf "$prefix" "$logs"
+mkdir -p "$prefix" "$src" "$logs"
+
+# Unpacks a source package into $src/NAME and echoes that directory. Debian's
+# candidate comes first; when its files are not on the mirror (security
+# updates sometimes lack their sources), the other versions are tried.
+fetch() {
+  local name=$1 dir=$src/$1
+  if [ ! -e "$dir/.unpacked" ]; then
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    local version
+    for version in "" $(apt-cache showsrc "$name" | sed -n 's/^Version: //p' | sort -ruV); do
+      if (cd "$dir" && apt-get source -qq "$name${version:+=$version}" >>"$logs/$name-fetch.log" 2>&1); then
+        touch "$dir/.unpacked"
+        break
+      fi
+      find "$dir" -mindepth 1 -delete
+    done
+    [ -e "$dir/.unpacked" ] || { echo "$name: no source package could be fetched, see $logs/$name-fetch.log" >&2; return 1; }
+  fi
+  find "$dir" -mindepth 1 -maxdepth 1 -type d | head -1
+}
+
+# Configures, builds and installs a CMake project: NAME SOURCE-DIR [CMAKE ARGS].
+cmake_build() {
+  local name=$1 dir=$2
+  shift 2
+  local build=$dir/build-web
+  rm -rf "$build"
+  emcmake cmake -S "$dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$PELLORY_WEB_EMULATOR" "$@" >"$logs/$name-configure.log" 2>&1 ||
+    { echo "$name: configure failed, see $logs/$name-configure.log" >&2; return 1; }
+  { cmake --build "$build" -j"$jobs" && cmake --install "$build"; } >"$logs/$name-build.log" 2>&1 ||
+    { echo "$name: build failed, see $logs/$name-build.log" >&2; return 1; }
+}
+
+build_libsdl2() { cmake_build sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF; }
+build_zlib() {
+  local dir
+  dir=$(fetch zlib)
+  (cd "$dir" && emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
+    emmake make install) >"$logs/zlib-build.log" 2>&1 || { echo "zlib: build failed, see $logs/zlib-build.log" >&2; return 1; }
+}
+build_libpng1.6() {
+  cmake_build libpng "$(fetch libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$prefix"
+}
+build_freetype() {
+  cmake_build freetype "$(fetch freetype)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
+}
+build_libogg() { cmake_build libogg "$(fetch libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
+build_libvorbis() { cmake_build libvorbis "$(fetch libvorbis)"; }
+build_libsdl2-image() {
+  cmake_build sdl2_image "$(fetch libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
+    -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
+    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+}
+build_libsdl2-ttf() {
+  cmake_build sdl2_ttf "$(fetch libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+}
+build_libsdl2-mixer() {
+  cmake_build sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_CMD=OFF
+}
+build_pugixml() { cmake_build pugixml "$(fetch pugixml)" -DPUGIXML_BUILD_TESTS=OFF; }
+build_simdjson() { cmake_build simdjson "$(fetch simdjson)" -DSIMDJSON_DEVELOPER_MODE=OFF -DSIMDJSON_ENABLE_THREADS=OFF; }
+# Debian's libdeflate builds with a plain Makefile and installs no .pc file.
+build_libdeflate() {
+  local dir
+  dir=$(fetch libdeflate)
+  (cd "$dir" && emmake make -j"$jobs" libdeflate.a && mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" &&
+    cp libdeflate.h "$prefix/include/" && cp libdeflate.a "$prefix/lib/") >"$logs/libdeflate-build.log" 2>&1 ||
+    { echo "libdeflate: build failed, see $logs/libdeflate-build.log" >&2; return 1; }
+  printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: libdeflate\nDescription: libdeflate, static for the browser\nVersion: 1\nLibs: -L${libdir} -ldeflate\nCflags: -I${includedir}\n' \
+    "$prefix" >"$prefix/lib/pkgconfig/libdeflate.pc"
+}
+
+# The static SDL2_* builds install no pkg-config files; the game finds its
+# libraries through pkg-config, as on the desktop.
+write_pkg_config() {
+  local dir=$prefix/lib/pkgconfig
+  mkdir -p "$dir"
+  pc() {
+    printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: %s\nDescription: %s, static for the browser\nVersion: %s\nRequires: sdl2\nLibs: -L${libdir} %s\nCflags: -I${includedir}/SDL2\n' \
+      "$prefix" "$1" "$1" "$2" "$3" >"$dir/$1.pc"
+  }
+  pc SDL2_image 2 "-lSDL2_image -lpng16 -lz"
+  pc SDL2_ttf 2 "-lSDL2_ttf -lfreetype -lz"
+  pc SDL2_mixer 2 "-lSDL2_mixer -lvorbisfile -lvorbis -logg"
+}
+
+start=$(date +%s)
+echo "Building the browser libraries into $prefix (once; logs in $logs)" >&2
+for lib in libsdl2 zlib; do fetch "$lib" >/dev/null; done
+# SDL2's configure is long and serial, so the codecs build beside it.
+build_libsdl2 &
+sdl=$!
+(build_zlib && { build_libpng1.6 & png=$!; build_freetype & ft=$!; { build_libogg && build_libvorbis; } & ogg=$!
+                 wait $png && wait $ft && wait $ogg; }) &
+codecs=$!
+(build_pugixml && build_simdjson && build_libdeflate) &
+extras=$!
+status=0
+wait $sdl || status=1
+wait $codecs || status=1
+wait $extras || status=1
+[ $status -eq 0 ] || exit 1
+build_libsdl2-image & image=$!
+build_libsdl2-ttf & ttf=$!
+build_libsdl2-mixer & mixer=$!
+wait $image || status=1
+wait $ttf || status=1
+wait $mixer || status=1
+[ $status -eq 0 ] || exit 1
+write_pkg_config
+touch "$prefix/.complete"
+echo "Browser libraries built in $(( $(date +%s) - start )) s" >&2
+echo "$prefix"

@@ -1,0 +1,382 @@
+// Plays the browser build in headless Chromium as a player would, with
+// touches and the mouse, and checks what a player expects of the page.
+// Usage: node web-test.js URL SHOTS-FOLDER
+// Prints "web: N passed, M failed" and exits non-zero on a failure.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const url = process.argv[2] || 'http://127.0.0.1:8765/';
+const shots = process.argv[3] || path.join(os.tmpdir(), 'pellory-web-shots');
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+// The game's window shape, which the page keeps.
+const SHAPE = 393 / 700;
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+// Nothing may hang: the whole run has a deadline of its own.
+const RUN_LIMIT_MS = 10 * 60 * 1000;
+// Fruit kinds link with their own kind; the others (peach and the specials) are left alone.
+const FRUIT_KINDS = 8;
+
+const verbose = !!process.env.PELLORY_WEB_TEST_VERBOSE;
+const trace = (...words) => { if (verbose) console.log('  ', ...words); };
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const results = [];
+const problems = [];
+let page;
+
+function record(name, ok, detail) {
+  results.push({ name, ok });
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
+}
+
+// Runs one named check; a check that throws fails with its message, and the
+// checks after it that need it are reported as not reached.
+async function check(name, body) {
+  try {
+    const detail = await body();
+    record(name, true, detail);
+    return true;
+  } catch (error) {
+    record(name, false, error.message);
+    await shoot(`failed-${results.length}`).catch(() => {});
+    return false;
+  }
+}
+
+async function shoot(name) {
+  await page.screenshot({ path: path.join(shots, `${name}.png`) });
+}
+
+async function state() {
+  return page.evaluate(() => {
+    if (!window.Module || !Module.calledRun) return null;
+    return JSON.parse(Module.UTF8ToString(Module._pelloryTestState()));
+  });
+}
+
+async function waitFor(what, test, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < end) {
+    last = await state();
+    if (last && test(last)) return last;
+    await sleep(100);
+  }
+  throw new Error(`${what} did not happen within ${timeoutMs / 1000} s (screen "${last ? last.screen : 'none'}")`);
+}
+
+async function waitForScreen(pattern, timeoutMs) {
+  return waitFor(`screen ${pattern}`, (s) => pattern.test(s.screen), timeoutMs);
+}
+
+// A place given as a fraction of the canvas, in page points.
+async function toPage(place) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return { x: box.left + place.x * box.width, y: box.top + place.y * box.height };
+}
+
+function buttonOf(s, id) {
+  const button = s.buttons.find((b) => b.id === id);
+  if (!button) throw new Error(`no button ${id} on ${s.screen}`);
+  return button;
+}
+
+async function touchDrag(points) {
+  await page.touchscreen.touchStart(points[0].x, points[0].y);
+  for (const p of between(points)) {
+    await sleep(16);
+    await page.touchscreen.touchMove(p.x, p.y);
+  }
+  await sleep(16);
+  await page.touchscreen.touchEnd();
+}
+
+async function mouseDrag(points) {
+  await page.mouse.move(points[0].x, points[0].y);
+  await page.mouse.down();
+  for (const p of between(points)) {
+    await sleep(16);
+    await page.mouse.move(p.x, p.y);
+  }
+  await page.mouse.up();
+}
+
+// A finger moves through every point in small steps.
+function between(points) {
+  const steps = [];
+  for (let i = 1; i < points.length; ++i)
+    for (let k = 1; k <= 4; ++k)
+      steps.push({ x: points[i - 1].x + ((points[i].x - points[i - 1].x) * k) / 4,
+                   y: points[i - 1].y + ((points[i].y - points[i - 1].y) * k) / 4 });
+  return steps;
+}
+
+// From every cell where a touch may begin, the longest path of neighbouring
+// settled fruit of its kind that a bounded search finds; the longest first.
+// The board or a tutorial may still refuse one, so the next is tried then.
+function links(cells) {
+  const at = (r, c) => cells.find((cell) => cell.row === r && cell.column === c);
+  const found = [];
+  for (const start of cells) {
+    if (!start.open || !start.settled || start.kind < 0 || start.kind >= FRUIT_KINDS) continue;
+    let best = [];
+    let budget = 4000;
+    const grow = (pathSoFar) => {
+      if (--budget < 0) return;
+      if (pathSoFar.length > best.length) best = pathSoFar.slice();
+      const last = pathSoFar[pathSoFar.length - 1];
+      for (let dr = -1; dr <= 1; ++dr)
+        for (let dc = -1; dc <= 1; ++dc) {
+          const next = at(last.row + dr, last.column + dc);
+          if (!next || !next.settled || next.kind !== start.kind || pathSoFar.includes(next)) continue;
+          pathSoFar.push(next);
+          grow(pathSoFar);
+          pathSoFar.pop();
+        }
+    };
+    grow([start]);
+    if (best.length >= 3) found.push(best);
+  }
+  return found.sort((a, b) => b.length - a.length).slice(0, 20);
+}
+
+const kinds = (level) => level.cells.map((c) => c.kind).join(',');
+
+async function waitForSettledBoard(timeoutMs) {
+  let previous = '';
+  return waitFor('a settled board', (s) => {
+    if (!s.level || !s.level.cells.every((c) => c.settled) || !s.level.cells.some((c) => c.open)) return false;
+    const now = kinds(s.level);
+    const stable = now === previous;
+    previous = now;
+    return stable;
+  }, timeoutMs);
+}
+
+// Plays one link: tries the candidates until the board takes one. The drag
+// alternates between touch and mouse. True when a link was cut.
+async function playOneLink(useMouse) {
+  const s = await waitForSettledBoard(20000).catch(() => null);
+  if (!s) return false;
+  for (const link of links(s.level.cells)) {
+    const points = [];
+    for (const cell of link) points.push(await toPage(cell));
+    trace(`${useMouse ? 'mouse' : 'touch'} drag over`, link.map((c) => `(${c.row},${c.column})`).join(' '));
+    await (useMouse ? mouseDrag(points) : touchDrag(points));
+    const before = kinds(s.level);
+    // A cut takes its first item away at once.
+    const end = Date.now() + 1200;
+    while (Date.now() < end) {
+      const now = await state();
+      if (!now.level || kinds(now.level) !== before) {
+        trace(`taken, score ${now.level?.score}`);
+        return true;
+      }
+      await sleep(100);
+    }
+  }
+  return false;
+}
+
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellory-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: PHONE,
+                                           protocolTimeout: 60000, timeout: 60000 });
+  return { browser, profile };
+}
+
+async function main() {
+  fs.mkdirSync(shots, { recursive: true });
+  const { browser, profile } = await launch();
+  try {
+    page = await browser.newPage();
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+    await run(browser);
+  } finally {
+    await browser.close().catch(() => {});
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+async function run(browser) {
+  const loaded = await check('the page loads and the game draws frames', async () => {
+    await page.goto(url, { waitUntil: 'load', timeout: 60000 });
+    // Read in the page at each of its frames: milliseconds since the page was opened.
+    const firstFrame = await page.waitForFunction(
+      () => window.Module && Module.calledRun && JSON.parse(Module.UTF8ToString(Module._pelloryTestState())).frames > 0 &&
+            performance.now(),
+      { polling: 'raf', timeout: 60000 });
+    const firstFrameMs = await firstFrame.jsonValue();
+    await waitFor('more frames', (s) => s.frames > 10, 30000);
+    return `first frame ${Math.round(firstFrameMs)} ms after the page was opened`;
+  });
+  const titled = loaded && await check('the title appears', async () => {
+    await waitForScreen(/^MainMenuScene$/, 20000);
+    const titleMs = await page.evaluate(() => performance.now());
+    await sleep(1800);  // the title's own fade
+    await shoot('phone-title');
+    return `${Math.round(titleMs)} ms after the page was opened, the logo's two seconds included`;
+  });
+  const mapped = titled && await check('a tap reaches the map', async () => {
+    const s = await state();
+    const soundBefore = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+    const play = await toPage(buttonOf(s, 0));
+    await page.touchscreen.tap(play.x, play.y);
+    await waitForScreen(/^MapScene$/, 10000);
+    const soundAfter = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+    await sleep(1800);
+    await shoot('phone-map');
+    return `sound ${soundBefore} before the tap, ${soundAfter} after`;
+  });
+  const opened = mapped && await check('a click on level 1 opens it', async () => {
+    const level1 = await toPage(buttonOf(await state(), 1));
+    await page.mouse.click(level1.x, level1.y);
+    const s = await waitFor('the start panel', (st) => st.level && st.buttons.some((b) => b.id === 0), 10000);
+    await sleep(1800);
+    await shoot('phone-level-start');
+    const play = await toPage(buttonOf(await state(), 0));
+    await page.touchscreen.tap(play.x, play.y);
+    return s.screen;
+  });
+  const scored = opened && await check('a drag across three matching fruit raises the score', async () => {
+    // A tutorial holds the score back until its two steps are done.
+    const end = Date.now() + 90000;
+    let s = await state();
+    while (Date.now() < end && !(s.level && s.level.score > 0)) {
+      if (!(await playOneLink(false))) await sleep(500);
+      s = await state();
+    }
+    if (!(s.level && s.level.score > 0)) throw new Error(`the score is still ${s.level?.score} after 90 s`);
+    await shoot('phone-scored');
+    return `score ${s.level.score}`;
+  });
+  let stars = 0;
+  const won = scored && await check('level 1 is won and its stars are stored', async () => {
+    let useMouse = true;
+    // Button 0 on the canvas outside play: the lose panel's replay, then the start panel's play.
+    let panelSince = 0;
+    let losses = 0;
+    const end = Date.now() + 300000;
+    for (;;) {
+      const s = await state();
+      if (s.stars[0] > 0) { stars = s.stars[0]; break; }
+      if (Date.now() > end) throw new Error(`still playing after 5 minutes, score ${s.level?.score}`);
+      const panel = s.buttons.find((b) => b.id === 0 && b.x > 0 && b.x < 1 && b.y > 0 && b.y < 1);
+      if (panel) {
+        panelSince ||= Date.now();
+        if (Date.now() - panelSince > 3000) {
+          if (s.level && s.level.moves <= 0 && ++losses > 2) throw new Error(`level 1 was lost ${losses} times`);
+          const at = await toPage(panel);
+          await page.touchscreen.tap(at.x, at.y);
+          panelSince = 0;
+        }
+        await sleep(300);
+        continue;
+      }
+      panelSince = 0;
+      if (!s.level || s.level.ending || s.level.moves <= 0) { await sleep(300); continue; }
+      if (!(await playOneLink(useMouse))) await sleep(500);
+      useMouse = !useMouse;
+    }
+    // The record goes to the browser's storage in the background.
+    await page.waitForFunction(() => !Module.pelloryStorage?.busy, { timeout: 10000 });
+    await sleep(2500);
+    await shoot('phone-won');
+    return `${stars} stars`;
+  });
+  await (won ? check : skip)('a reload keeps the level\'s stored result', async () => {
+    await page.reload({ waitUntil: 'load', timeout: 60000 });
+    const s = await waitForScreen(/^(SplashScene|MainMenuScene)$/, 60000);
+    if (s.stars[0] !== stars) throw new Error(`level 1 has ${s.stars[0]} stars after the reload, ${stars} before`);
+    await waitForScreen(/^MainMenuScene$/, 20000);
+    const play = await toPage(buttonOf(await state(), 0));
+    await page.mouse.click(play.x, play.y);
+    await waitForScreen(/^MapScene$/, 10000);
+    await sleep(1800);
+    await shoot('phone-map-after-reload');
+    return `${stars} stars`;
+  });
+  await (loaded ? check : skip)('the game keeps its shape in a desktop window and a turned phone', async () => {
+    const shapes = [DESKTOP, { ...PHONE, width: PHONE.height, height: PHONE.width }];
+    const seen = [];
+    for (const viewport of shapes) {
+      // A change between phone and desktop reloads the page.
+      await page.setViewport(viewport);
+      await waitForScreen(/^MainMenuScene$/, 30000);
+      await sleep(1500);
+      const box = await page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        const r = c.getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: c.width, dpr: devicePixelRatio };
+      });
+      const fitsHeight = Math.abs(box.height - viewport.height) < 1.5;
+      const shaped = Math.abs(box.width / box.height - SHAPE) < 0.01;
+      const centred = Math.abs(box.left * 2 + box.width - viewport.width) < 1.5;
+      const sharp = Math.abs(box.pixels - box.width * box.dpr) < 2;
+      if (!fitsHeight || !shaped || !centred || !sharp)
+        throw new Error(`canvas ${JSON.stringify(box)} in ${viewport.width}x${viewport.height}`);
+      await shoot(`shape-${viewport.width}x${viewport.height}`);
+      seen.push(`${Math.round(box.width)}x${Math.round(box.height)}`);
+    }
+    await page.setViewport(PHONE);
+    return seen.join(', ');
+  });
+  await check('a browser without WebAssembly or WebGL gets a plain message', async () => {
+    const hide = {
+      WebAssembly: () => { delete window.WebAssembly; },
+      WebGL: () => {
+        const original = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+          return /webgl/.test(type) ? null : original.call(this, type, ...rest);
+        };
+      },
+    };
+    for (const [what, script] of Object.entries(hide)) {
+      const other = await browser.newPage();
+      try {
+        await other.evaluateOnNewDocument(script);
+        await other.goto(url, { waitUntil: 'load', timeout: 60000 });
+        const text = await other.$eval('#message', (e) => (e.offsetParent ? e.textContent : ''));
+        if (!text.includes(`needs ${what}`)) throw new Error(`without ${what} the page says "${text}"`);
+        await other.screenshot({ path: path.join(shots, `without-${what}.png`) });
+      } finally {
+        await other.close();
+      }
+    }
+  });
+  await check('no errors in the console', async () => {
+    if (problems.length) throw new Error(problems.slice(0, 5).join('; '));
+  });
+}
+
+async function skip(name) {
+  record(name, false, 'not reached');
+}
+
+const deadline = setTimeout(() => {
+  record('the test finishes in time', false, `over ${RUN_LIMIT_MS / 60000} minutes`);
+  finish();
+}, RUN_LIMIT_MS);
+
+function finish() {
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`web: ${results.length - failed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().then(finish, (error) => {
+  record('the browser runs', false, error.message);
+  finish();
+}).finally(() => clearTimeout(deadline));

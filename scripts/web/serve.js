@@ -17,7 +17,14 @@ const types = {
 };
 
 const server = http.createServer((request, response) => {
-  let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  let name;
+  try {
+    name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  } catch (error) {
+    // A malformed address answers 400 instead of stopping the server.
+    response.writeHead(400, { 'Content-Type': 'text/plain' }).end('bad request\n');
+    return;
+  }
   if (name.endsWith('/')) name += 'index.html';
   const file = path.join(root, path.normalize(name));
   if (!file.startsWith(root + path.sep)) {

@@ -38,5 +38,7 @@ TEST(TextureTest, WithoutABackendKeepsOnlyItsSize) {
     RefPtr<Texture> texture = Texture::createWithImage(smallImage(), "headless", nullptr);
     EXPECT_EQ(texture->getHandle(), 0u);
     EXPECT_EQ(texture->getContentSize(), Size(2, 3));
+    texture = nullptr;
+    AutoreleasePool::getInstance().drain();
 }
 }  // namespace

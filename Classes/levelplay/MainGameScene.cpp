@@ -169,7 +169,7 @@ const ItemType*** MainGameScene::getInitTypes() { return nullptr; }
 
 // ---- Panels ------------------------------------------------------------
 void MainGameScene::createPanels() {
-    playedLevel = theUserData.getCurrentLevel();
+    playedLevel_ = theUserData.getCurrentLevel();
     startPanel = StartGameTarget::create();
     startPanel->construct(this, stage.getTarget(), stage.getTime(), stage.getActionCount());
     addChild(startPanel, PANEL_Z);
@@ -573,7 +573,7 @@ void MainGameScene::reset() {
     // already moved the progress on to the next level.
     for (const char* name : {WIN_PANEL, LOSE_PANEL})
         while (SceneNode* panel = getChildByName(name)) panel->removeFromParentAndCleanup(true);
-    theUserData.setCurrentLevel(playedLevel);
+    theUserData.setCurrentLevel(playedLevel_);
     pausePanel->setVisible(false);
 
     setScore(0);

@@ -194,7 +194,7 @@ private:
     Sprite* boardFrame = nullptr;
     SkeletonAnimation* mascot = nullptr;
     // Zero-based; a win moves the progress on, a replay comes back to it.
-    int playedLevel = 0;
+    int playedLevel_ = 0;
     // The fire after a knife cut a bomb, or an expiring hourglass, runs
     // towards onTimeOut.
     bool endUnderway_ = false;

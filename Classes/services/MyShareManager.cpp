@@ -29,15 +29,15 @@ MyShareManager* MyShareManager::getInstance() {
 
 MyShareManager::~MyShareManager() {
     unloadSharePlugin();
-    delete m_pListener;
+    delete listener_;
     if (s_pManager == this) s_pManager = nullptr;
 }
 
 void MyShareManager::loadSharePlugin() {
-    if (!m_pListener) m_pListener = new MyShareResult();
+    if (!listener_) listener_ = new MyShareResult();
 
-    m_pTwitter = dynamic_cast<ProtocolShare*>(PluginManager::getInstance().loadPlugin(TWITTER_PLUGIN));
-    if (!m_pTwitter) return;
+    twitter_ = dynamic_cast<ProtocolShare*>(PluginManager::getInstance().loadPlugin(TWITTER_PLUGIN));
+    if (!twitter_) return;
 
     ProtocolShare::DeveloperInfo info;
     addSetting(info, "TwitterKey", TWITTER_KEY_SETTING);
@@ -48,21 +48,21 @@ void MyShareManager::loadSharePlugin() {
                      GAME_SOURCE("MyShareManager.cpp"), DEVELOPER_INFO_LINE);
         showMessageBox(text, "Twitter Warning");
     }
-    m_pTwitter->setDebugMode(true);
-    m_pTwitter->configDeveloperInfo(info);
-    m_pTwitter->setResultListener(m_pListener);
+    twitter_->setDebugMode(true);
+    twitter_->configDeveloperInfo(info);
+    twitter_->setResultListener(listener_);
 }
 
 void MyShareManager::unloadSharePlugin() {
-    if (!m_pTwitter) return;
-    m_pTwitter = nullptr;
+    if (!twitter_) return;
+    twitter_ = nullptr;
     PluginManager::getInstance().unloadPlugin(TWITTER_PLUGIN);
 }
 
 ProtocolShare* MyShareManager::getSharePlugin(MyShareMode mode) const {
     switch (mode) {
-        case TWITTER_MODE: return m_pTwitter;
-        case SECOND_MODE: return m_pSecond;
+        case TWITTER_MODE: return twitter_;
+        case SECOND_MODE: return second_;
     }
     return nullptr;
 }

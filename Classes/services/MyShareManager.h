@@ -27,12 +27,12 @@ public:
 
     // Null when that mode has no plug-in.
     ProtocolShare* getSharePlugin(MyShareMode mode) const;
-    MyShareResult* getResultListener() const { return m_pListener; }
+    MyShareResult* getResultListener() const { return listener_; }
 
 private:
     MyShareManager() = default;
 
-    ProtocolShare* m_pTwitter = nullptr;  // owned by the plug-in layer
-    ProtocolShare* m_pSecond = nullptr;   // never loaded
-    MyShareResult* m_pListener = nullptr;
+    ProtocolShare* twitter_ = nullptr;  // owned by the plug-in layer
+    ProtocolShare* second_ = nullptr;   // never loaded
+    MyShareResult* listener_ = nullptr;
 };

@@ -126,6 +126,7 @@ TEST_F(CloneReverseTest, CloneIsMadeFromTheSameArguments) {
         {"RotateTo", [] { return RotateTo::create(0.5f, 270); }},
         {"FadeTo", [] { return FadeTo::create(0.5f, 40); }},
         {"TintTo", [] { return TintTo::create(0.5f, Color3B(10, 200, 30)); }},
+        {"Blink", [] { return Blink::create(0.5f, 3); }},
     };
     for (const MakeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +143,7 @@ TEST_F(CloneReverseTest, CloneIsMadeFromTheSameArguments) {
             EXPECT_EQ(copy->getRotation(), original->getRotation());
             EXPECT_EQ(copy->getOpacity(), original->getOpacity());
             EXPECT_EQ(copy->getColor(), original->getColor());
+            EXPECT_EQ(copy->isVisible(), original->isVisible());
         }
     }
 }

@@ -67,5 +67,12 @@ public:
     float getElapsed() const { return elapsed_; }
 
 protected:
+    // Where an IntervalActionOf hands its arguments to its family; a family
+    // that needs more than the duration takes them here.
+    template <typename... Args>
+    bool initWithArguments(float duration, const Args&...) {
+        return initWithDuration(duration);
+    }
+
     float elapsed_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/EngineObject.h"
 
 // Runs child actions on the group's target, each in its own window of the
@@ -35,4 +36,14 @@ private:
     };
 
     std::vector<Member> members_;
+};
+
+// The making of a group Self from a list of actions, or from two.
+template <typename Self>
+class ActionGroupOf : public ActionGroup {
+public:
+    static Self* create(const std::vector<FiniteTimeAction*>& actions) {
+        return createAutoreleased<Self>([&](Self& a) { return a.initWithActions(actions); });
+    }
+    static Self* create(FiniteTimeAction* first, FiniteTimeAction* second) { return create({first, second}); }
 };

@@ -5,20 +5,15 @@
 #include "engine/action/ActionHelpers.h"
 #include "engine/scene/SceneNode.h"
 
-Blink* Blink::create(float duration, int times) {
-    return createAutoreleased<Blink>([&](Blink& a) { return a.initWithDuration(duration, times); });
-}
-
 bool Blink::initWithDuration(float duration, int times) {
     if (times < 1) {
         logError("Blink: %d blinks", times);
         return false;
     }
-    times_ = times;
-    return ActionInterval::initWithDuration(duration);
+    return IntervalActionOf::initWithDuration(duration, times);
 }
 
-Blink* Blink::clone() const { return create(duration_, times_); }
+Blink* Blink::clone() const { return recreate(); }
 
 Blink* Blink::reverse() const { return clone(); }
 
@@ -34,6 +29,7 @@ void Blink::stop() {
 
 void Blink::update(float progress) {
     // Each blink is hidden in its first half and shown in its second.
-    float slice = 1.0f / static_cast<float>(times_);
+    const auto& [times] = arguments();
+    float slice = 1.0f / static_cast<float>(times);
     target_->setVisible(std::fmod(progress, slice) > slice / 2);
 }

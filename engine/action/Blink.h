@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/IntervalActionOf.h"
 
 // Hides and shows its target `times` times over the duration; when it stops,
 // early or at the end, the target gets back the visibility it had at the
 // start.
-class Blink : public ActionInterval {
+class Blink : public IntervalActionOf<Blink, ActionInterval, int> {
 public:
-    static Blink* create(float duration, int times);
+    // False (logged) for fewer than one blink.
     bool initWithDuration(float duration, int times);
     Blink* clone() const override;
     // Blinking has no direction: the same blink.
@@ -17,6 +18,5 @@ public:
     void update(float progress) override;
 
 private:
-    int times_ = 1;
     bool wasVisible_ = true;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/IntervalActionOf.h"
 
 // Waits; used between the steps of a sequence.
-class DelayTime : public ActionInterval {
+class DelayTime : public IntervalActionOf<DelayTime, ActionInterval> {
 public:
-    static DelayTime* create(float duration);
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
 };

@@ -13,34 +13,15 @@ bool EaseRateAction::initWithAction(ActionInterval* action, float rate) {
     return ActionEase::initWithAction(action);
 }
 
-namespace {
-template <typename T>
-T* createRated(ActionInterval* action, float rate) {
-    return createAutoreleased<T>([&](T& a) { return a.initWithAction(action, rate); });
-}
-}  // namespace
-
-EaseIn* EaseIn::create(ActionInterval* action, float rate) { return createRated<EaseIn>(action, rate); }
-
 float EaseIn::ease(float t) const { return std::pow(t, rate_); }
 
-ActionEase* EaseIn::createAround(ActionInterval* action) const { return create(action, rate_); }
-
-EaseOut* EaseOut::create(ActionInterval* action, float rate) { return createRated<EaseOut>(action, rate); }
-
 float EaseOut::ease(float t) const { return std::pow(t, 1 / rate_); }
-
-ActionEase* EaseOut::createAround(ActionInterval* action) const { return create(action, rate_); }
-
-EaseInOut* EaseInOut::create(ActionInterval* action, float rate) { return createRated<EaseInOut>(action, rate); }
 
 float EaseInOut::ease(float t) const {
     float twice = t * 2;
     if (twice < 1) return 0.5f * std::pow(twice, rate_);
     return 1 - 0.5f * std::pow(2 - twice, rate_);
 }
-
-ActionEase* EaseInOut::createAround(ActionInterval* action) const { return create(action, rate_); }
 
 EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
     return createAutoreleased<EaseBounceOut>([&](EaseBounceOut& a) { return a.initWithAction(action); });

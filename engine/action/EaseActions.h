@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/ActionEase.h"
+#include "engine/base/CreateAutoreleased.h"
 
 // The power curves: `rate` above 1 bends the curve harder.
 class EaseRateAction : public ActionEase {
@@ -12,34 +13,34 @@ protected:
     float rate_ = 1;
 };
 
-// Starts slow: t^rate.
-class EaseIn : public EaseRateAction {
+// The making of one power curve, Self, around an action.
+template <typename Self>
+class EaseRateOf : public EaseRateAction {
 public:
-    static EaseIn* create(ActionInterval* action, float rate);
-    float ease(float t) const override;
+    static Self* create(ActionInterval* action, float rate) {
+        return createAutoreleased<Self>([&](Self& a) { return a.initWithAction(action, rate); });
+    }
 
 protected:
-    ActionEase* createAround(ActionInterval* action) const override;
+    ActionEase* createAround(ActionInterval* action) const override { return create(action, rate_); }
+};
+
+// Starts slow: t^rate.
+class EaseIn : public EaseRateOf<EaseIn> {
+public:
+    float ease(float t) const override;
 };
 
 // Ends slow: t^(1/rate).
-class EaseOut : public EaseRateAction {
+class EaseOut : public EaseRateOf<EaseOut> {
 public:
-    static EaseOut* create(ActionInterval* action, float rate);
     float ease(float t) const override;
-
-protected:
-    ActionEase* createAround(ActionInterval* action) const override;
 };
 
 // Slow at both ends: the first half eases in, the second eases out.
-class EaseInOut : public EaseRateAction {
+class EaseInOut : public EaseRateOf<EaseInOut> {
 public:
-    static EaseInOut* create(ActionInterval* action, float rate);
     float ease(float t) const override;
-
-protected:
-    ActionEase* createAround(ActionInterval* action) const override;
 };
 
 // Lands like a dropped ball: it reaches the end early and bounces three

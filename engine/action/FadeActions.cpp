@@ -5,16 +5,7 @@
 #include "engine/action/ActionHelpers.h"
 #include "engine/scene/SceneNode.h"
 
-FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
-    return createAutoreleased<FadeTo>([&](FadeTo& a) { return a.initWithDuration(duration, opacity); });
-}
-
-bool FadeTo::initWithDuration(float duration, std::uint8_t opacity) {
-    to_ = opacity;
-    return ActionInterval::initWithDuration(duration);
-}
-
-FadeTo* FadeTo::clone() const { return create(duration_, to_); }
+FadeTo* FadeTo::clone() const { return recreate(); }
 
 FadeTo* FadeTo::reverse() const { return noReverse("FadeTo"); }
 
@@ -24,7 +15,8 @@ void FadeTo::startWithTarget(SceneNode* target) {
 }
 
 void FadeTo::update(float progress) {
-    target_->setOpacity(static_cast<std::uint8_t>(std::lround(interpolate(from_, to_, progress))));
+    const auto& [to] = arguments();
+    target_->setOpacity(static_cast<std::uint8_t>(std::lround(interpolate(from_, to, progress))));
 }
 
 FadeIn* FadeIn::create(float duration) {

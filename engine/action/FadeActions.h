@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "engine/action/Action.h"
+#include "engine/action/IntervalActionOf.h"
 
-// Changes its target's opacity from its value at the start to `opacity`.
-class FadeTo : public ActionInterval {
+// Changes its target's opacity from its value at the start to the given
+// opacity.
+class FadeTo : public IntervalActionOf<FadeTo, ActionInterval, std::uint8_t> {
 public:
-    static FadeTo* create(float duration, std::uint8_t opacity);
-    bool initWithDuration(float duration, std::uint8_t opacity);
     FadeTo* clone() const override;
     // Null: the start is not known before the action runs.
     FadeTo* reverse() const override;
@@ -17,7 +17,6 @@ public:
 
 protected:
     float from_ = 0;
-    std::uint8_t to_ = 0;
 };
 
 // Fades to full opacity; its reverse is a FadeOut.

@@ -4,7 +4,7 @@
 
 #include "engine/action/ActionHelpers.h"
 
-bool JumpAction::initWithDuration(float duration, float height, int jumps) {
+bool JumpAction::initWithArguments(float duration, const Point&, float height, int jumps) {
     if (jumps < 0) {
         logError("Jump action: %d jumps", jumps);
         return false;
@@ -20,33 +20,17 @@ Point JumpAction::pathAt(float progress) const {
     return MoveAction::pathAt(progress) + Point(0, height_ * 4 * hop * (1 - hop));
 }
 
-JumpBy* JumpBy::create(float duration, const Point& delta, float height, int jumps) {
-    return createAutoreleased<JumpBy>([&](JumpBy& a) { return a.initWithDuration(duration, delta, height, jumps); });
+JumpBy* JumpBy::clone() const { return recreate(); }
+
+JumpBy* JumpBy::reverse() const {
+    const auto& [delta, height, jumps] = arguments();
+    return create(duration_, -delta, height, jumps);
 }
 
-bool JumpBy::initWithDuration(float duration, const Point& delta, float height, int jumps) {
-    delta_ = delta;
-    return JumpAction::initWithDuration(duration, height, jumps);
-}
+void JumpBy::plan() { to_ = from_ + std::get<0>(arguments()); }
 
-JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
-
-JumpBy* JumpBy::reverse() const { return create(duration_, -delta_, height_, jumps_); }
-
-void JumpBy::plan() { to_ = from_ + delta_; }
-
-JumpTo* JumpTo::create(float duration, const Point& position, float height, int jumps) {
-    return createAutoreleased<JumpTo>(
-        [&](JumpTo& a) { return a.initWithDuration(duration, position, height, jumps); });
-}
-
-bool JumpTo::initWithDuration(float duration, const Point& position, float height, int jumps) {
-    end_ = position;
-    return JumpAction::initWithDuration(duration, height, jumps);
-}
-
-JumpTo* JumpTo::clone() const { return create(duration_, end_, height_, jumps_); }
+JumpTo* JumpTo::clone() const { return recreate(); }
 
 JumpTo* JumpTo::reverse() const { return noReverse("JumpTo"); }
 
-void JumpTo::plan() { to_ = end_; }
+void JumpTo::plan() { to_ = std::get<0>(arguments()); }

@@ -1,42 +1,35 @@
 #pragma once
 
+#include "engine/action/IntervalActionOf.h"
 #include "engine/action/MoveActions.h"
 
 // A move with `jumps` parabolic hops of `height` points on the way.
 class JumpAction : public MoveAction {
 protected:
-    bool initWithDuration(float duration, float height, int jumps);
+    bool initWithArguments(float duration, const Point&, float height, int jumps);
     Point pathAt(float progress) const override;
 
     float height_ = 0;
     int jumps_ = 1;
 };
 
-class JumpBy : public JumpAction {
+// By the given distance, with the given height and number of hops.
+class JumpBy : public IntervalActionOf<JumpBy, JumpAction, const Point&, float, int> {
 public:
-    static JumpBy* create(float duration, const Point& delta, float height, int jumps);
-    bool initWithDuration(float duration, const Point& delta, float height, int jumps);
     JumpBy* clone() const override;
     JumpBy* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    Point delta_;
 };
 
-class JumpTo : public JumpAction {
+// To the given position, with the given height and number of hops.
+class JumpTo : public IntervalActionOf<JumpTo, JumpAction, const Point&, float, int> {
 public:
-    static JumpTo* create(float duration, const Point& position, float height, int jumps);
-    bool initWithDuration(float duration, const Point& position, float height, int jumps);
     JumpTo* clone() const override;
     // Null: the start is not known before the action runs.
     JumpTo* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    Point end_;
 };

@@ -19,32 +19,20 @@ void MoveAction::update(float progress) {
 
 Point MoveAction::pathAt(float progress) const { return interpolate(from_, to_, progress); }
 
-MoveBy* MoveBy::create(float duration, const Point& delta) {
-    return createAutoreleased<MoveBy>([&](MoveBy& a) { return a.initWithDuration(duration, delta); });
+MoveBy* MoveBy::clone() const { return recreate(); }
+
+MoveBy* MoveBy::reverse() const {
+    const auto& [delta] = arguments();
+    return create(duration_, -delta);
 }
 
-bool MoveBy::initWithDuration(float duration, const Point& delta) {
-    delta_ = delta;
-    return ActionInterval::initWithDuration(duration);
+void MoveBy::plan() {
+    const auto& [delta] = arguments();
+    to_ = from_ + delta;
 }
 
-MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
-
-MoveBy* MoveBy::reverse() const { return create(duration_, -delta_); }
-
-void MoveBy::plan() { to_ = from_ + delta_; }
-
-MoveTo* MoveTo::create(float duration, const Point& position) {
-    return createAutoreleased<MoveTo>([&](MoveTo& a) { return a.initWithDuration(duration, position); });
-}
-
-bool MoveTo::initWithDuration(float duration, const Point& position) {
-    end_ = position;
-    return ActionInterval::initWithDuration(duration);
-}
-
-MoveTo* MoveTo::clone() const { return create(duration_, end_); }
+MoveTo* MoveTo::clone() const { return recreate(); }
 
 MoveTo* MoveTo::reverse() const { return noReverse("MoveTo"); }
 
-void MoveTo::plan() { to_ = end_; }
+void MoveTo::plan() { std::tie(to_) = arguments(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/IntervalActionOf.h"
 #include "engine/base/Geometry.h"
 
 // Moves its target from where it stands at the start to an end point. Moves
@@ -26,31 +27,23 @@ private:
     Point lastSet_;  // where this action last put the target
 };
 
-class MoveBy : public MoveAction {
+// By the given distance.
+class MoveBy : public IntervalActionOf<MoveBy, MoveAction, const Point&> {
 public:
-    static MoveBy* create(float duration, const Point& delta);
-    bool initWithDuration(float duration, const Point& delta);
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    Point delta_;
 };
 
-class MoveTo : public MoveAction {
+// To the given position.
+class MoveTo : public IntervalActionOf<MoveTo, MoveAction, const Point&> {
 public:
-    static MoveTo* create(float duration, const Point& position);
-    bool initWithDuration(float duration, const Point& position);
     MoveTo* clone() const override;
     // Null: the start is not known before the action runs.
     MoveTo* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    Point end_;
 };

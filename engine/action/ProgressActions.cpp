@@ -18,37 +18,17 @@ void ProgressAction::update(float progress) {
     if (timer_) timer_->setPercentage(interpolate(from_, to_, progress));
 }
 
-ProgressTo* ProgressTo::create(float duration, float percentage) {
-    return createAutoreleased<ProgressTo>([&](ProgressTo& a) { return a.initWithDuration(duration, percentage); });
-}
-
-bool ProgressTo::initWithDuration(float duration, float percentage) {
-    end_ = percentage;
-    return ActionInterval::initWithDuration(duration);
-}
-
-ProgressTo* ProgressTo::clone() const { return create(duration_, end_); }
+ProgressTo* ProgressTo::clone() const { return recreate(); }
 
 ProgressTo* ProgressTo::reverse() const { return noReverse("ProgressTo"); }
 
-void ProgressTo::plan() { to_ = end_; }
+void ProgressTo::plan() { std::tie(to_) = arguments(); }
 
-ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage) {
-    return createAutoreleased<ProgressFromTo>(
-        [&](ProgressFromTo& a) { return a.initWithDuration(duration, fromPercentage, toPercentage); });
+ProgressFromTo* ProgressFromTo::clone() const { return recreate(); }
+
+ProgressFromTo* ProgressFromTo::reverse() const {
+    const auto& [start, end] = arguments();
+    return create(duration_, end, start);
 }
 
-bool ProgressFromTo::initWithDuration(float duration, float fromPercentage, float toPercentage) {
-    start_ = fromPercentage;
-    end_ = toPercentage;
-    return ActionInterval::initWithDuration(duration);
-}
-
-ProgressFromTo* ProgressFromTo::clone() const { return create(duration_, start_, end_); }
-
-ProgressFromTo* ProgressFromTo::reverse() const { return create(duration_, end_, start_); }
-
-void ProgressFromTo::plan() {
-    from_ = start_;
-    to_ = end_;
-}
+void ProgressFromTo::plan() { std::tie(from_, to_) = arguments(); }

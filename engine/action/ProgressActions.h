@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/IntervalActionOf.h"
 
 class ProgressTimer;
 
@@ -23,33 +24,23 @@ private:
     ProgressTimer* timer_ = nullptr;
 };
 
-// From the timer's percentage at the start to `percentage`.
-class ProgressTo : public ProgressAction {
+// From the timer's percentage at the start to the given percentage.
+class ProgressTo : public IntervalActionOf<ProgressTo, ProgressAction, float> {
 public:
-    static ProgressTo* create(float duration, float percentage);
-    bool initWithDuration(float duration, float percentage);
     ProgressTo* clone() const override;
     // Null: the start is not known before the action runs.
     ProgressTo* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    float end_ = 0;
 };
 
-class ProgressFromTo : public ProgressAction {
+// From the first percentage given to the second.
+class ProgressFromTo : public IntervalActionOf<ProgressFromTo, ProgressAction, float, float> {
 public:
-    static ProgressFromTo* create(float duration, float fromPercentage, float toPercentage);
-    bool initWithDuration(float duration, float fromPercentage, float toPercentage);
     ProgressFromTo* clone() const override;
     ProgressFromTo* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    float start_ = 0;
-    float end_ = 0;
 };

@@ -13,38 +13,27 @@ void RotateAction::startWithTarget(SceneNode* target) {
 
 void RotateAction::update(float progress) { target_->setRotation(interpolate(from_, to_, progress)); }
 
-RotateBy* RotateBy::create(float duration, float degrees) {
-    return createAutoreleased<RotateBy>([&](RotateBy& a) { return a.initWithDuration(duration, degrees); });
+RotateBy* RotateBy::clone() const { return recreate(); }
+
+RotateBy* RotateBy::reverse() const {
+    const auto& [degrees] = arguments();
+    return create(duration_, -degrees);
 }
 
-bool RotateBy::initWithDuration(float duration, float degrees) {
-    degrees_ = degrees;
-    return ActionInterval::initWithDuration(duration);
+void RotateBy::plan() {
+    const auto& [degrees] = arguments();
+    to_ = from_ + degrees;
 }
 
-RotateBy* RotateBy::clone() const { return create(duration_, degrees_); }
-
-RotateBy* RotateBy::reverse() const { return create(duration_, -degrees_); }
-
-void RotateBy::plan() { to_ = from_ + degrees_; }
-
-RotateTo* RotateTo::create(float duration, float degrees) {
-    return createAutoreleased<RotateTo>([&](RotateTo& a) { return a.initWithDuration(duration, degrees); });
-}
-
-bool RotateTo::initWithDuration(float duration, float degrees) {
-    degrees_ = degrees;
-    return ActionInterval::initWithDuration(duration);
-}
-
-RotateTo* RotateTo::clone() const { return create(duration_, degrees_); }
+RotateTo* RotateTo::clone() const { return recreate(); }
 
 RotateTo* RotateTo::reverse() const { return noReverse("RotateTo"); }
 
 void RotateTo::plan() {
-    float turn = std::remainder(degrees_ - from_, 360.0f);  // in [-180, 180]
+    const auto& [degrees] = arguments();
+    float turn = std::remainder(degrees - from_, 360.0f);  // in [-180, 180]
     // Start from the turn of the current angle nearest to the end, which
     // looks the same on screen.
-    to_ = degrees_;
-    from_ = degrees_ - turn;
+    to_ = degrees;
+    from_ = degrees - turn;
 }

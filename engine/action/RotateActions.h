@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/IntervalActionOf.h"
 
 // Turns its target (degrees, clockwise positive) from a start angle to an
 // end angle.
@@ -17,32 +18,23 @@ protected:
     float to_ = 0;
 };
 
-class RotateBy : public RotateAction {
+// Turns by the given angle.
+class RotateBy : public IntervalActionOf<RotateBy, RotateAction, float> {
 public:
-    static RotateBy* create(float duration, float degrees);
-    bool initWithDuration(float duration, float degrees);
     RotateBy* clone() const override;
     RotateBy* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    float degrees_ = 0;
 };
 
 // Turns the short way round and ends on the given angle exactly.
-class RotateTo : public RotateAction {
+class RotateTo : public IntervalActionOf<RotateTo, RotateAction, float> {
 public:
-    static RotateTo* create(float duration, float degrees);
-    bool initWithDuration(float duration, float degrees);
     RotateTo* clone() const override;
     // Null: the start is not known before the action runs.
     RotateTo* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    float degrees_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/IntervalActionOf.h"
 
 // Scales its target from its scale at the start to an end scale.
 class ScaleAction : public ActionInterval {
@@ -16,34 +17,28 @@ protected:
     float toX_ = 1, toY_ = 1;
 };
 
-class ScaleTo : public ScaleAction {
+// To the given scales, one for both axes or x and y.
+class ScaleTo : public IntervalActionOf<ScaleTo, ScaleAction, float, float> {
 public:
+    using IntervalActionOf::create;
     static ScaleTo* create(float duration, float scale);
-    static ScaleTo* create(float duration, float scaleX, float scaleY);
-    bool initWithDuration(float duration, float scaleX, float scaleY);
     ScaleTo* clone() const override;
     // Null: the start is not known before the action runs.
     ScaleTo* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    float endX_ = 1, endY_ = 1;
 };
 
-class ScaleBy : public ScaleAction {
+// By the given factors, one for both axes or x and y.
+class ScaleBy : public IntervalActionOf<ScaleBy, ScaleAction, float, float> {
 public:
+    using IntervalActionOf::create;
     static ScaleBy* create(float duration, float factor);
-    static ScaleBy* create(float duration, float factorX, float factorY);
-    bool initWithDuration(float duration, float factorX, float factorY);
     ScaleBy* clone() const override;
     // The inverse factors; null for a factor of 0.
     ScaleBy* reverse() const override;
 
 protected:
     void plan() override;
-
-private:
-    float factorX_ = 1, factorY_ = 1;
 };

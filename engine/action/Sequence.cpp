@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/action/ActionHelpers.h"
-
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    return createAutoreleased<Sequence>([&](Sequence& a) { return a.initWithActions(actions); });
-}
-
-Sequence* Sequence::create(FiniteTimeAction* first, FiniteTimeAction* second) { return create({first, second}); }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     return ActionGroup::initWithActions(actions, Layout::OneAfterAnother, "Sequence");

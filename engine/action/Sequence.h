@@ -5,10 +5,8 @@
 #include "engine/action/ActionGroup.h"
 
 // Runs its actions one after the other; lasts as long as all of them.
-class Sequence : public ActionGroup {
+class Sequence : public ActionGroupOf<Sequence> {
 public:
-    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    static Sequence* create(FiniteTimeAction* first, FiniteTimeAction* second);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
     Sequence* clone() const override;
     // The reversed actions in the opposite order; null when one has no reverse.

@@ -1,13 +1,5 @@
 #include "engine/action/Spawn.h"
 
-#include "engine/action/ActionHelpers.h"
-
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    return createAutoreleased<Spawn>([&](Spawn& a) { return a.initWithActions(actions); });
-}
-
-Spawn* Spawn::create(FiniteTimeAction* first, FiniteTimeAction* second) { return create({first, second}); }
-
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     return ActionGroup::initWithActions(actions, Layout::SideBySide, "Spawn");
 }

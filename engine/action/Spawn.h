@@ -6,10 +6,8 @@
 
 // Runs its actions side by side, all starting together; lasts as long as
 // the longest.
-class Spawn : public ActionGroup {
+class Spawn : public ActionGroupOf<Spawn> {
 public:
-    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-    static Spawn* create(FiniteTimeAction* first, FiniteTimeAction* second);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
     Spawn* clone() const override;
     // The reversed actions, side by side; null when one has no reverse.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/IntervalActionOf.h"
 #include "engine/base/Color.h"
 
-// Changes its target's colour from its colour at the start to `color`.
-class TintTo : public ActionInterval {
+// Changes its target's colour from its colour at the start to the given
+// colour.
+class TintTo : public IntervalActionOf<TintTo, ActionInterval, const Color3B&> {
 public:
-    static TintTo* create(float duration, const Color3B& color);
-    bool initWithDuration(float duration, const Color3B& color);
     TintTo* clone() const override;
     // Null: the start is not known before the action runs.
     TintTo* reverse() const override;
@@ -16,5 +16,4 @@ public:
 
 private:
     Color3B from_;
-    Color3B to_;
 };

@@ -114,6 +114,40 @@ TEST_F(CloneReverseTest, CloneStartsAfreshOnItsOwnTarget) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(CloneReverseTest, CloneIsMadeFromTheSameArguments) {
+    const MakeCase cases[] = {
+        {"MoveBy", [] { return MoveBy::create(0.5f, Point(30, -20)); }},
+        {"MoveTo", [] { return MoveTo::create(0.5f, Point(30, -20)); }},
+        {"JumpBy", [] { return JumpBy::create(0.5f, Point(30, 0), 15, 3); }},
+        {"JumpTo", [] { return JumpTo::create(0.5f, Point(30, 0), 15, 3); }},
+        {"ScaleBy", [] { return ScaleBy::create(0.5f, 2, 4); }},
+        {"ScaleTo", [] { return ScaleTo::create(0.5f, 2, 4); }},
+        {"RotateBy", [] { return RotateBy::create(0.5f, 90); }},
+        {"RotateTo", [] { return RotateTo::create(0.5f, 270); }},
+        {"FadeTo", [] { return FadeTo::create(0.5f, 40); }},
+        {"TintTo", [] { return TintTo::create(0.5f, Color3B(10, 200, 30)); }},
+        {"Blink", [] { return Blink::create(0.5f, 3); }},
+    };
+    for (const MakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneNode* original = addNode();
+        SceneNode* copy = addNode();
+        FiniteTimeAction* action = c.make();
+        original->runAction(action);
+        copy->runAction(action->clone());
+        for (int i = 0; i < 3; ++i) {
+            step(1, 0.1875f);
+            EXPECT_EQ(copy->getPosition(), original->getPosition());
+            EXPECT_EQ(copy->getScaleX(), original->getScaleX());
+            EXPECT_EQ(copy->getScaleY(), original->getScaleY());
+            EXPECT_EQ(copy->getRotation(), original->getRotation());
+            EXPECT_EQ(copy->getOpacity(), original->getOpacity());
+            EXPECT_EQ(copy->getColor(), original->getColor());
+            EXPECT_EQ(copy->isVisible(), original->isVisible());
+        }
+    }
+}
+
 TEST_F(CloneReverseTest, InvalidArgumentsGiveNullAndALog) {
     const std::vector<std::pair<std::string, std::function<EngineObject*()>>> cases = {
         {"Sequence with a null", [] { return Sequence::create(MoveBy::create(1, Point(1, 0)), nullptr); }},

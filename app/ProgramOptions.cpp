@@ -7,8 +7,9 @@
 #include <limits>
 #include <utility>
 
+#include "levelplay/UserData.h"
+
 namespace {
-constexpr int kLevelCount = 100;
 
 bool parseWhole(const std::string& text, long long low, long long high, long long& out) {
     // strtoll would skip leading blanks; a number on the command line has none.
@@ -72,7 +73,7 @@ const KnownOption* findOption(const std::string& name) {
     static const KnownOption options[] = {
         {"--help", false, flag(&ProgramOptions::help)},
         {"--data-dir", true, path(&ProgramOptions::dataDir)},
-        {"--level", true, number(&ProgramOptions::level, 1, kLevelCount)},
+        {"--level", true, number(&ProgramOptions::level, 1, UserData::kLevelCount)},
         {"--headless", false, flag(&ProgramOptions::headless)},
         {"--frames", true, number(&ProgramOptions::frames, 1, std::numeric_limits<long long>::max())},
         {"--fixed-dt", false, flag(&ProgramOptions::fixedDt)},

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int SIZE = 7;
-constexpr float DT = 1.0f / 60;
+constexpr int kSize = 7;
+constexpr float kDt = 1.0f / 60;
 
 struct QuietListener : IBoardEventListener {};
 
@@ -39,7 +39,7 @@ public:
         board = new Board(stage);
         board->autorelease();
         g_pBoard = board;
-        board->construct(SIZE, SIZE, &listener, nullptr);
+        board->construct(kSize, kSize, &listener, nullptr);
         scene->addChild(board);
         board->play();
         steps(60);
@@ -51,34 +51,34 @@ public:
 
     // The board's cells as the solvers read them.
     Item*** grid() {
-        for (int row = 0; row < SIZE; ++row) {
-            for (int column = 0; column < SIZE; ++column) cells[row][column] = board->getItem(row, column);
+        for (int row = 0; row < kSize; ++row) {
+            for (int column = 0; column < kSize; ++column) cells[row][column] = board->getItem(row, column);
             rows[row] = cells[row];
         }
         return rows;
     }
 
     void steps(int n) {
-        for (int i = 0; i < n; ++i) Director::getInstance().step(DT);
+        for (int i = 0; i < n; ++i) Director::getInstance().step(kDt);
     }
 
     Board* board = nullptr;
 
 private:
     QuietListener listener;
-    Item* cells[SIZE][SIZE] = {};
-    Item** rows[SIZE] = {};
+    Item* cells[kSize][kSize] = {};
+    Item** rows[kSize] = {};
 };
 
 void BM_IsExistLink(benchmark::State& state) {
     BoardBench bench;
-    Shuffle shuffle(bench.grid(), SIZE, SIZE);
+    Shuffle shuffle(bench.grid(), kSize, kSize);
     for (auto _ : state) benchmark::DoNotOptimize(shuffle.isExistLink());
 }
 
 void BM_GetHint(benchmark::State& state) {
     BoardBench bench;
-    Hint hint(bench.grid(), SIZE, SIZE);
+    Hint hint(bench.grid(), kSize, kSize);
     std::vector<Item*> found;
     for (auto _ : state) {
         found.clear();
@@ -90,7 +90,7 @@ void BM_GetHint(benchmark::State& state) {
 // items are replaced (1.5 s of frames, the whole of it timed).
 void BM_HandCutAndRefill(benchmark::State& state) {
     BoardBench bench;
-    Hint hint(bench.grid(), SIZE, SIZE);
+    Hint hint(bench.grid(), kSize, kSize);
     std::vector<Item*> link;
     for (auto _ : state) {
         bench.grid();  // the cut items are gone: read the cells again

@@ -155,14 +155,14 @@ int capture(const std::string& file, int level) {
             recorder = backend.get();
             return backend;
         },
-        Size(RENDER_WIDTH, RENDER_HEIGHT));
+        Size(kRenderWidth, kRenderHeight));
     FrameSession* session = FrameSession::get();
     if (!session || !session->playToMidLevel(level)) {
         std::fprintf(stderr, "bench_capture_frame: level %d could not be opened\n", level);
         return 1;
     }
     recorder->startRecording();
-    for (int i = 0; i < RENDER_IDLE_FRAMES; ++i) {
+    for (int i = 0; i < kRenderIdleFrames; ++i) {
         keepClockRunning(l_pScene);
         stepFrame();
     }

@@ -9,8 +9,8 @@
 
 namespace {
 const bool softwareOutput = [] {
-    FrameSession::configure([] { return SdlRenderBackend::createOffscreen(RENDER_WIDTH, RENDER_HEIGHT); },
-                            Size(RENDER_WIDTH, RENDER_HEIGHT));
+    FrameSession::configure([] { return SdlRenderBackend::createOffscreen(kRenderWidth, kRenderHeight); },
+                            Size(kRenderWidth, kRenderHeight));
     return true;
 }();
 
@@ -21,7 +21,7 @@ void BM_RenderFramePlaying(benchmark::State& state) { runPlayFrames(state, true)
 BENCHMARK(BM_RenderFrameIdle)
     ->Arg(2)
     ->Arg(25)
-    ->Iterations(RENDER_IDLE_FRAMES)
+    ->Iterations(kRenderIdleFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderFramePlaying)->Arg(2)->Arg(25)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMicrosecond);

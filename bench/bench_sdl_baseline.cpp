@@ -26,7 +26,7 @@
 
 namespace {
 // One benchmark iteration per captured frame of the idle benchmark.
-constexpr int FRAMES = 600;
+constexpr int kFrames = 600;
 
 struct Drawing {
     struct Frame {
@@ -187,7 +187,7 @@ const bool registered = [] {
         if (file.empty()) continue;
         std::string name = file.substr(file.find_last_of('/') + 1);
         benchmark::RegisterBenchmark(("BM_PlainSdlFrame/" + name).c_str(), BM_PlainSdlFrame, file)
-            ->Iterations(FRAMES)
+            ->Iterations(kFrames)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }

@@ -37,12 +37,12 @@
 #include "support/PlayScreenDriver.h"
 
 namespace {
-constexpr int PROGRAM_WIDTH = 393;
-constexpr int PROGRAM_HEIGHT = 700;
+constexpr int kProgramWidth = 393;
+constexpr int kProgramHeight = 700;
 // Beyond its limit a level is stopped: the clock (or ten minutes for a
 // level of moves) and the end delay.
-constexpr int SPARE_SECONDS = 10;
-constexpr int MOVES_LEVEL_SECONDS = 600;
+constexpr int kSpareSeconds = 10;
+constexpr int kMovesLevelSeconds = 600;
 
 struct Options {
     std::string backend = "counting";
@@ -114,7 +114,7 @@ LevelRun play(MainGameScene* screen, int level, bool touch) {
     run.level = level;
     BoardPlayer player;
     const Stage& stage = screen->getStage();
-    const int limitSeconds = (stage.getTime() > 0 ? stage.getTime() : MOVES_LEVEL_SECONDS) + SPARE_SECONDS;
+    const int limitSeconds = (stage.getTime() > 0 ? stage.getTime() : kMovesLevelSeconds) + kSpareSeconds;
     const std::uint64_t limit = static_cast<std::uint64_t>(limitSeconds) * 60;
     const double cpuStart = threadSeconds();
     const auto start = std::chrono::steady_clock::now();
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.prepareData.empty()) {
-        prepareProgram(std::make_unique<CountingRenderBackend>(), Size(PROGRAM_WIDTH, PROGRAM_HEIGHT),
+        prepareProgram(std::make_unique<CountingRenderBackend>(), Size(kProgramWidth, kProgramHeight),
                        options.prepareData);
         return 0;
     }
@@ -162,11 +162,11 @@ int main(int argc, char** argv) {
     const std::string dataDir = options.dataDir.empty() ? scratch.path() : options.dataDir;
     std::unique_ptr<RenderBackend> backend;
     if (options.backend == "sdl")
-        backend = SdlRenderBackend::createOffscreen(PROGRAM_WIDTH, PROGRAM_HEIGHT);
+        backend = SdlRenderBackend::createOffscreen(kProgramWidth, kProgramHeight);
     else
         backend = std::make_unique<CountingRenderBackend>();
     if (!backend) return 1;
-    prepareProgram(std::move(backend), Size(PROGRAM_WIDTH, PROGRAM_HEIGHT), dataDir);
+    prepareProgram(std::move(backend), Size(kProgramWidth, kProgramHeight), dataDir);
 
     InputRecorder recorder;
     if (!options.recordFile.empty()) {

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         bool launched = level > 0 ? launchGameAtLevel(level) : launchGame();
         if (!launched) return 1;
         timer.lap("launch hook");
-        director.step(FRAME_DT);
+        director.step(kFrameDt);
         timer.lap("first frame");
         timer.total("to the first frame");
         if (level == 0) {
@@ -102,11 +102,11 @@ int main(int argc, char** argv) {
             director.setDrawingEnabled(false);
             int frames = 1;
             while (!isTitleReady(director) && frames < 600) {
-                director.step(FRAME_DT);
+                director.step(kFrameDt);
                 ++frames;
             }
             director.setDrawingEnabled(true);
-            director.step(FRAME_DT);
+            director.step(kFrameDt);
             timer.total("to the title taking taps");
             std::printf("title ready to tap after %d frames\n", frames);
         }
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         DesktopHost::registerMethods();
         timer.lap("host methods");
         DesignResolution::apply();
-        director.setAnimationInterval(FRAME_DT);
+        director.setAnimationInterval(kFrameDt);
         timer.lap("design resolution");
         AppDelegate::loadSpriteSheets();
         timer.lap("sprite sheets, all eight");
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
             director.replaceScene(scene);
             timer.lap("play screen");
         }
-        director.step(FRAME_DT);
+        director.step(kFrameDt);
         timer.lap("first frame");
         timer.total("to the first frame");
     }

@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!error.empty());
         return 0;
     }
-    FUZZ_CHECK(depthOf(document) <= Json::MAX_DEPTH);
+    FUZZ_CHECK(depthOf(document) <= Json::kMaxDepth);
     return 0;
 }

@@ -31,7 +31,7 @@ void checkColor(const Color4F& color) {
 // Every value comes out held to the range the file format documents.
 void checkConfig(const ParticleEmitterConfig& c) {
     FUZZ_CHECK(!c.textureFile.empty());
-    FUZZ_CHECK(c.capacity >= 1 && c.capacity <= ParticleEmitterConfig::MAX_CAPACITY);
+    FUZZ_CHECK(c.capacity >= 1 && c.capacity <= ParticleEmitterConfig::kMaxCapacity);
     FUZZ_CHECK(within(c.duration, -kLimit, kLimit));
     FUZZ_CHECK(within(c.emissionRate, 0, kLimit));
     FUZZ_CHECK(c.burst >= 0 && c.burst <= c.capacity);

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Stage stage;
     if (!Stage::loadStage(stage, stagePath.c_str())) return 0;
     // What the play screen asks of a stage as soon as it has one.
-    for (int id = 0; id < ItemType::COUNT; ++id) (void)stage.hasItem(id);
+    for (int id = 0; id < ItemType::kCount; ++id) (void)stage.hasItem(id);
     (void)stage.getNumberOfStars(stage.getTarget());
     stage.log();
     return 0;

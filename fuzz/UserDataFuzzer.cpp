@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(loaded == (size > 0));
 
     // Whatever the bytes said, the game must only ever see levels and stars in range.
-    FUZZ_CHECK(progress.getCurrentLevel() >= 0 && progress.getCurrentLevel() < UserData::LEVEL_COUNT);
-    FUZZ_CHECK(progress.getLastLevel() >= 0 && progress.getLastLevel() < UserData::LEVEL_COUNT);
-    for (int level = 0; level < UserData::LEVEL_COUNT; ++level) {
+    FUZZ_CHECK(progress.getCurrentLevel() >= 0 && progress.getCurrentLevel() < UserData::kLevelCount);
+    FUZZ_CHECK(progress.getLastLevel() >= 0 && progress.getLastLevel() < UserData::kLevelCount);
+    for (int level = 0; level < UserData::kLevelCount; ++level) {
         int stars = progress.getNumberOfStars(level);
         FUZZ_CHECK(stars >= -1 && stars <= 3);
         FUZZ_CHECK(progress.isLevelUnlocked(level) == (stars >= 0));

@@ -9,7 +9,7 @@
 #include "platform/HostClassPaths.h"
 
 namespace {
-constexpr const char* VOID_SIGNATURE = "()V";
+constexpr const char* kVoidSignature = "()V";
 
 HostValue logAdCall(const char* name) {
     logDebug("Desktop host: %s (no ads on the desktop)", name);
@@ -19,9 +19,9 @@ HostValue logAdCall(const char* name) {
 
 void DesktopHost::registerMethods() {
     HostBridge& bridge = HostBridge::getInstance();
-    const char* activity = HostClassPaths::APP_ACTIVITY;
+    const char* activity = HostClassPaths::kAppActivity;
     for (const char* name : {"showInterstitialAd", "showAd", "hideAd", "requestInterstitialAd"})
-        bridge.registerMethod(activity, name, VOID_SIGNATURE, [name](const HostArguments&) { return logAdCall(name); });
+        bridge.registerMethod(activity, name, kVoidSignature, [name](const HostArguments&) { return logAdCall(name); });
 
     bridge.registerMethod(activity, "trackView", "(Ljava/lang/String;)V", [](const HostArguments& args) {
         if (args.size() == 1) appendAnalytics("{\"view\":" + quote(args[0].text) + "}");
@@ -37,14 +37,14 @@ void DesktopHost::registerMethods() {
             return HostValue();
         });
     bridge.registerMethod(activity, "isInstalledSorvel", "()Z", [](const HostArguments&) { return HostValue(false); });
-    bridge.registerMethod(activity, "gotoSorvelMarket", VOID_SIGNATURE, [](const HostArguments&) {
+    bridge.registerMethod(activity, "gotoSorvelMarket", kVoidSignature, [](const HostArguments&) {
         logDebug("Desktop host: gotoSorvelMarket (no store on the desktop)");
         return HostValue();
     });
 }
 
 std::string DesktopHost::getAnalyticsPath() {
-    return SettingsStore::getInstance().getDataDirectory() + "/" + ANALYTICS_FILE;
+    return SettingsStore::getInstance().getDataDirectory() + "/" + kAnalyticsFile;
 }
 
 void DesktopHost::appendAnalytics(const std::string& jsonLine) {

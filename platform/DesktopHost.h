@@ -10,12 +10,12 @@
 // store page is only logged. There is no Facebook on the desktop.
 class DesktopHost {
 public:
-    static constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
+    static constexpr const char* kAnalyticsFile = "analytics.jsonl";
 
     DesktopHost() = delete;
 
     static void registerMethods();
-    // Where the analytics lines go: ANALYTICS_FILE in the current data directory.
+    // Where the analytics lines go: kAnalyticsFile in the current data directory.
     static std::string getAnalyticsPath();
 
 private:

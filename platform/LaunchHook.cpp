@@ -84,7 +84,7 @@ int runSoak(int runs) {
     // the most any level of the second pass may leave behind.
     std::size_t warm = 0;
     for (int pass = 1; pass <= 2; ++pass) {
-        for (int level = 1; level <= UserData::LEVEL_COUNT; ++level) {
+        for (int level = 1; level <= UserData::kLevelCount; ++level) {
             std::unique_ptr<AutoPlayReport> report;
             if (!playLevelWithTheBot(level, runs, PlayerStyle::Expert, report)) {
                 if (!StopRequest::isRequested()) logError("soak: level %d cannot be played", level);

@@ -51,31 +51,31 @@ bool AutoPlaySession::playRun(int run, AutoPlayReport& report) {
     }
     RefPtr<MainGameScene> screen(found);
     director.replaceScene(scene);
-    director.step(FRAME_DT);
+    director.step(kFrameDt);
     // The start panel's play button: the panel lets the board go and starts play.
     StartGameTarget* panel = screen->getStartPanel();
     if (!panel) {
         logError("autoplay: level %d shows no start panel", level);
         return false;
     }
-    panel->onActionPerformed(nullptr, StartGameTarget::PLAY_ACTION);
+    panel->onActionPerformed(nullptr, StartGameTarget::kPlayAction);
 
     const Stage& stage = screen->getStage();
     AutoPlayer player(screen.get(), style, listener);
     AutoPlayReport::Run result;
     float played = 0;
-    const int frameLimit = static_cast<int>(RUN_LIMIT_SECONDS / FRAME_DT);
+    const int frameLimit = static_cast<int>(kRunLimitSeconds / kFrameDt);
     for (int frame = 0; frame < frameLimit; ++frame) {
         if (StopRequest::isRequested()) return false;
         // The level is decided once the screen stops its own step.
         if (!screen->isUpdateScheduled()) break;
-        if (player.getIdleSeconds() >= STUCK_SECONDS) {
+        if (player.getIdleSeconds() >= kStuckSeconds) {
             result.stuck = true;
             break;
         }
-        if (!screen->isPaused() && !screen->isEnding()) played += FRAME_DT;
-        player.update(FRAME_DT);
-        director.step(FRAME_DT);
+        if (!screen->isPaused() && !screen->isEnding()) played += kFrameDt;
+        player.update(kFrameDt);
+        director.step(kFrameDt);
     }
     result.score = screen->getScore();
     // A stuck board on a timed level waits for the clock, which then decides

@@ -10,11 +10,11 @@ class IAutoPlayListener;
 // and gathers the results. The engine and the shared resources must be up.
 class AutoPlaySession {
 public:
-    static constexpr float FRAME_DT = 1.0f / 60;
+    static constexpr float kFrameDt = 1.0f / 60;
     // A board that offers nothing for this long will not change any more.
-    static constexpr float STUCK_SECONDS = 5;
+    static constexpr float kStuckSeconds = 5;
     // No run of any level lasts this long; one that does is cut short.
-    static constexpr float RUN_LIMIT_SECONDS = 1800;
+    static constexpr float kRunLimitSeconds = 1800;
 
     explicit AutoPlaySession(int level, PlayerStyle style = PlayerStyle::Expert,
                              IAutoPlayListener* listener = nullptr);

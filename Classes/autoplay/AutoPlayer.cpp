@@ -14,7 +14,7 @@
 
 namespace {
 // An item this close to its cell centre has finished falling.
-constexpr float SETTLED_DISTANCE = 0.5f;
+constexpr float kSettledDistance = 0.5f;
 
 Point towards(const Point& from, const Point& to, float distance) {
     Point step = to - from;
@@ -81,13 +81,13 @@ bool AutoPlayer::isBoardReady() const {
             Item* item = board->getItem(row, column);
             if (!item) return false;
             if (item->getFrozenLevel() == 0 && !item->isAvailable()) return false;
-            if (item->getPosition().distance(board->getCellCentre(row, column)) > SETTLED_DISTANCE) return false;
+            if (item->getPosition().distance(board->getCellCentre(row, column)) > kSettledDistance) return false;
         }
     return true;
 }
 
 float AutoPlayer::drawThinkSeconds() const {
-    return style == PlayerStyle::Casual && screen->isTimeMode() ? CasualPlanner::drawThinkSeconds() : THINK_SECONDS;
+    return style == PlayerStyle::Casual && screen->isTimeMode() ? CasualPlanner::drawThinkSeconds() : kThinkSeconds;
 }
 
 MovePlanner::Move AutoPlayer::choose() const {
@@ -107,7 +107,7 @@ MovePlanner::Move AutoPlayer::followTutorial() const {
         for (int column = tutorial->getLineFirstColumn(); column <= tutorial->getLineLastColumn(); ++column)
             shown.path.push_back({tutorial->getLineRow(), column});
     } else if (tutorial->getStep() == 2) {
-        for (int i = 0; i < HandTutorial::PATH_LENGTH; ++i)
+        for (int i = 0; i < HandTutorial::kPathLength; ++i)
             shown.path.push_back({tutorial->getPathRow(i), tutorial->getPathColumn(i)});
     }
     if (!shown.path.empty()) shown.kind = MovePlanner::Kind::Link;
@@ -119,7 +119,7 @@ std::vector<Point> AutoPlayer::getWaypoints(const Board& board, const MovePlanne
     for (std::size_t i = 0; i < move.path.size(); ++i) {
         Point at = board.getWorldPosition(move.path[i].row, move.path[i].column);
         if (move.kind == MovePlanner::Kind::Knife && i > 0)
-            at = towards(board.getWorldPosition(move.path[i - 1].row, move.path[i - 1].column), at, KNIFE_LEAD);
+            at = towards(board.getWorldPosition(move.path[i - 1].row, move.path[i - 1].column), at, kKnifeLead);
         points.push_back(at);
     }
     return points;
@@ -132,14 +132,14 @@ void AutoPlayer::startMove(const MovePlanner::Move& chosen) {
     if (listener) listener->onMoveWillStart(*board, move);
     press(waypoints.front());
     nextWaypoint = 1;
-    framesToNext = FRAMES_PER_CELL;
+    framesToNext = kFramesPerCell;
     clock = 0;
     state = move.kind == MovePlanner::Kind::Bomb ? State::Holding : State::Dragging;
 }
 
 void AutoPlayer::continueDrag() {
     if (--framesToNext > 0) return;
-    framesToNext = FRAMES_PER_CELL;
+    framesToNext = kFramesPerCell;
     if (nextWaypoint < waypoints.size()) {
         drag(waypoints[nextWaypoint++]);
         return;
@@ -153,7 +153,7 @@ void AutoPlayer::continueHold(float dt) {
     clock += dt;
     const MovePlanner::Cell& cell = move.path.front();
     bool gone = board->getItem(cell.row, cell.column) != heldBomb.get();
-    if (!gone && clock < BOMB_HOLD_LIMIT) return;
+    if (!gone && clock < kBombHoldLimit) return;
     lift();
     heldBomb = nullptr;
     state = State::Waiting;

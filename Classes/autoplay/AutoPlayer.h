@@ -22,12 +22,12 @@ class Touch;
 class AutoPlayer {
 public:
     // A player looks before moving, and a finger crosses a cell in a few frames.
-    static constexpr float THINK_SECONDS = 1.0f;
-    static constexpr int FRAMES_PER_CELL = 4;
+    static constexpr float kThinkSeconds = 1.0f;
+    static constexpr int kFramesPerCell = 4;
     // The knife leads the finger into a cell, well past the depth that cuts.
-    static constexpr float KNIFE_LEAD = 10;
+    static constexpr float kKnifeLead = 10;
     // A bomb goes off after a second; a held bomb is let go after this.
-    static constexpr float BOMB_HOLD_LIMIT = 3;
+    static constexpr float kBombHoldLimit = 3;
 
     explicit AutoPlayer(MainGameScene* screen, PlayerStyle style = PlayerStyle::Expert,
                         IAutoPlayListener* listener = nullptr);
@@ -69,7 +69,7 @@ private:
     IAutoPlayListener* listener;
     State state = State::Waiting;
     float clock = 0;
-    float thinkSeconds = THINK_SECONDS;
+    float thinkSeconds = kThinkSeconds;
     float idleSeconds = 0;
     MovePlanner::Move move;
     std::vector<Point> waypoints;

@@ -11,13 +11,13 @@ float drawFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
 }  // namespace
 
 CasualPlanner::CasualPlanner(const Board& board, float timeLeft) : planner_(board, timeLeft) {
-    planner_.setPeachReach(PEACH_REACH);
+    planner_.setPeachReach(kPeachReach);
 }
 
 MovePlanner::Move CasualPlanner::plan() {
     MovePlanner::LinkScope scope;
     scope.cells = glance();
-    scope.maxLength = SHORTEST_WANTED + static_cast<int>(lrand48() % (LONGEST_LINK - SHORTEST_WANTED + 1));
+    scope.maxLength = kShortestWanted + static_cast<int>(lrand48() % (kLongestLink - kShortestWanted + 1));
     MovePlanner::Move seen = planner_.planLink(scope);
     // Seeing nothing where it looked, it looks over the rest of the board.
     if (seen.kind == MovePlanner::Kind::None) {
@@ -28,7 +28,7 @@ MovePlanner::Move CasualPlanner::plan() {
     MovePlanner::Move special = MovePlanner::better(planner_.planKnife(), planner_.planBomb());
     if (special.kind == MovePlanner::Kind::None) return link;
     if (link.kind == MovePlanner::Kind::None) return special;
-    bool tempted = drawFraction() < SPECIAL_CHANCE;
+    bool tempted = drawFraction() < kSpecialChance;
     return tempted && special.value > link.value ? special : link;
 }
 
@@ -49,20 +49,20 @@ std::uint64_t CasualPlanner::glance() const {
         return a.partners != b.partners ? a.partners > b.partners : a.draw < b.draw;
     });
     std::uint64_t seen = 0;
-    int glances = std::min(GLANCES, static_cast<int>(places.size()));
+    int glances = std::min(kGlances, static_cast<int>(places.size()));
     for (int i = 0; i < glances; ++i)
-        for (int row = places[i].row - SIGHT; row <= places[i].row + SIGHT; ++row)
-            for (int column = places[i].column - SIGHT; column <= places[i].column + SIGHT; ++column)
+        for (int row = places[i].row - kSight; row <= places[i].row + kSight; ++row)
+            for (int column = places[i].column - kSight; column <= places[i].column + kSight; ++column)
                 if (row >= 0 && row < planner_.getRows() && column >= 0 && column < planner_.getColumns())
                     seen |= std::uint64_t(1) << (row * planner_.getColumns() + column);
     return seen;
 }
 
 float CasualPlanner::drawThinkSeconds() {
-    return LEAST_THINK_SECONDS + (MOST_THINK_SECONDS - LEAST_THINK_SECONDS) * drawFraction();
+    return kLeastThinkSeconds + (kMostThinkSeconds - kLeastThinkSeconds) * drawFraction();
 }
 
 void CasualPlanner::slip(MovePlanner::Move& move) {
-    if (move.kind != MovePlanner::Kind::Link || static_cast<int>(move.path.size()) <= Board::DEFAULT_MIN_LINK_LENGTH) return;
-    if (drawFraction() < SLIP_CHANCE) move.path.pop_back();
+    if (move.kind != MovePlanner::Kind::Link || static_cast<int>(move.path.size()) <= Board::kDefaultMinLinkLength) return;
+    if (drawFraction() < kSlipChance) move.path.pop_back();
 }

@@ -16,19 +16,19 @@ class Board;
 // seed decides the game.
 class CasualPlanner {
 public:
-    static constexpr int GLANCES = 3;
+    static constexpr int kGlances = 3;
     // Cells to either side of a glance that the eye takes in.
-    static constexpr int SIGHT = 2;
+    static constexpr int kSight = 2;
     // A link it follows stops at a length drawn from these for each move.
-    static constexpr int SHORTEST_WANTED = 4;
-    static constexpr int LONGEST_LINK = 6;
-    static constexpr float SPECIAL_CHANCE = 0.5f;
-    static constexpr int PEACH_REACH = 2;
+    static constexpr int kShortestWanted = 4;
+    static constexpr int kLongestLink = 6;
+    static constexpr float kSpecialChance = 0.5f;
+    static constexpr int kPeachReach = 2;
     // On a timed level the clock runs while a person thinks.
-    static constexpr float LEAST_THINK_SECONDS = 1.5f;
-    static constexpr float MOST_THINK_SECONDS = 3.0f;
+    static constexpr float kLeastThinkSeconds = 1.5f;
+    static constexpr float kMostThinkSeconds = 3.0f;
     // How often the finger lifts one cell before a link's end.
-    static constexpr float SLIP_CHANCE = 0.125f;
+    static constexpr float kSlipChance = 0.125f;
 
     CasualPlanner(const Board& board, float timeLeft);
 

@@ -11,10 +11,10 @@
 #include "board/LinkRule.h"
 
 namespace {
-constexpr int MIN_LINK = Board::DEFAULT_MIN_LINK_LENGTH;
-constexpr float HOURGLASS_LIFE = 30;
-const int SIDE_ROWS[4] = {-1, 0, 1, 0};
-const int SIDE_COLUMNS[4] = {0, -1, 0, 1};
+constexpr int kMinLink = Board::kDefaultMinLinkLength;
+constexpr float kHourglassLife = 30;
+const int kSideRows[4] = {-1, 0, 1, 0};
+const int kSideColumns[4] = {0, -1, 0, 1};
 
 std::uint64_t bit(int index) { return std::uint64_t(1) << index; }
 
@@ -66,12 +66,12 @@ void MovePlanner::forEachNeighbour(int index, const int* rowOffsets, const int* 
 
 template <class Visit>
 void MovePlanner::forEachLinkNeighbour(int index, Visit&& visit) const {
-    forEachNeighbour(index, LinkRule::ROW_OFFSETS, LinkRule::COLUMN_OFFSETS, LinkRule::NEIGHBOUR_COUNT, visit);
+    forEachNeighbour(index, LinkRule::kRowOffsets, LinkRule::kColumnOffsets, LinkRule::kNeighbourCount, visit);
 }
 
 template <class Visit>
 void MovePlanner::forEachSideNeighbour(int index, Visit&& visit) const {
-    forEachNeighbour(index, SIDE_ROWS, SIDE_COLUMNS, 4, visit);
+    forEachNeighbour(index, kSideRows, kSideColumns, 4, visit);
 }
 
 int MovePlanner::linkPoints(int length, int peachCount) { return length * (length - 2) * (peachCount + 1); }
@@ -94,7 +94,7 @@ MovePlanner::Move MovePlanner::planLink(const LinkScope& linkScope) {
         starts += squares[index].linkable && (scope.cells & bit(index));
     if (starts == 0) return best;
     // Every start gets its share, so a crowded corner cannot starve the rest.
-    int share = SEARCH_BUDGET / starts;
+    int share = kSearchBudget / starts;
     for (int index = 0; index < static_cast<int>(squares.size()); ++index) {
         if (!squares[index].linkable || !(scope.cells & bit(index))) continue;
         budget = share;
@@ -123,7 +123,7 @@ MovePlanner::Move MovePlanner::planStraightLink() {
                 if (!mayJoin(next, kind)) break;
                 kind = LinkRule::kindAfter(kind, squares[next].item);
                 pushLinkCell(next);
-                if (static_cast<int>(path.size()) >= MIN_LINK) offerLink(best);
+                if (static_cast<int>(path.size()) >= kMinLink) offerLink(best);
             }
             while (!path.empty()) popLinkCell();
         }
@@ -139,8 +139,8 @@ int MovePlanner::countLinkPartners(int row, int column) const {
 
 void MovePlanner::offerLink(Move& best) const {
     float value = static_cast<float>(linkPoints(static_cast<int>(path.size()), peaches)) +
-                  CRACK_VALUE * static_cast<float>(cracks);
-    if (greatestSave > 0) value += hourglassValue(onPath) - PEACH_RESERVE * greatestSave * static_cast<float>(peaches);
+                  kCrackValue * static_cast<float>(cracks);
+    if (greatestSave > 0) value += hourglassValue(onPath) - kPeachReserve * greatestSave * static_cast<float>(peaches);
     if (!beats(Kind::Link, value, best)) return;
     best.kind = Kind::Link;
     best.value = value;
@@ -151,9 +151,9 @@ void MovePlanner::offerLink(Move& best) const {
 void MovePlanner::extendLink(const ItemType* kind, Move& best) {
     --budget;
     int length = static_cast<int>(path.size());
-    if (length >= MIN_LINK) offerLink(best);
+    if (length >= kMinLink) offerLink(best);
     if (scope.maxLength > 0 && length >= scope.maxLength) return;
-    std::array<std::pair<int, int>, LinkRule::NEIGHBOUR_COUNT> choices;
+    std::array<std::pair<int, int>, LinkRule::kNeighbourCount> choices;
     int count = 0;
     forEachLinkNeighbour(path.back(), [&](int index) {
         if (mayJoin(index, kind))
@@ -231,7 +231,7 @@ MovePlanner::Move MovePlanner::planKnife() const {
             int cut = 0;
             for (int cell : back) cut += squares[cell].item != nullptr;
             for (int cell : ahead) cut += squares[cell].item != nullptr;
-            float value = static_cast<float>(KNIFE_POINTS * cut);
+            float value = static_cast<float>(kKnifePoints * cut);
             if (cut == 0 || !beats(Kind::Knife, value, best)) continue;
             // Out to the far end of one leg, back over the cut cells and on
             // to the end of the other; an empty first leg is skipped.
@@ -277,7 +277,7 @@ MovePlanner::Move MovePlanner::planBomb() const {
         }
         int points = 0;
         for (int i = 0; i < rows * columns; ++i)
-            if ((cleared & bit(i)) && squares[i].item && !squares[i].bomb) points += BLAST_POINTS;
+            if ((cleared & bit(i)) && squares[i].item && !squares[i].bomb) points += kBlastPoints;
         float value = static_cast<float>(points);
         if (greatestSave > 0) value += hourglassValue(cleared);
         if (!beats(Kind::Bomb, value, best)) continue;
@@ -293,8 +293,8 @@ MovePlanner::Move MovePlanner::planBomb() const {
 float MovePlanner::saveValue(const Square& hourglass) const {
     if (timeLeft < 0) return 0;
     float lost = std::max(timeLeft - hourglass.life, 0.0f);
-    float low = 1 - std::min(std::max(hourglass.life / HOURGLASS_LIFE, 0.0f), 1.0f);
-    return POINTS_PER_SECOND * lost * (0.25f + 0.75f * low);
+    float low = 1 - std::min(std::max(hourglass.life / kHourglassLife, 0.0f), 1.0f);
+    return kPointsPerSecond * lost * (0.25f + 0.75f * low);
 }
 
 bool MovePlanner::isWithinPeachReach(int from, int to) const {

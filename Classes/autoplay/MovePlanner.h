@@ -33,17 +33,17 @@ public:
 
     // Link search steps allowed for one move: the bound keeps a move quick
     // to find and the answer the same on every machine.
-    static constexpr int SEARCH_BUDGET = 200000;
-    static constexpr int KNIFE_POINTS = 9;
-    static constexpr int BLAST_POINTS = 9;
+    static constexpr int kSearchBudget = 200000;
+    static constexpr int kKnifePoints = 9;
+    static constexpr int kBlastPoints = 9;
     // A crack of ice frees a cell for later links.
-    static constexpr float CRACK_VALUE = 4;
+    static constexpr float kCrackValue = 4;
     // An hourglass that runs out ends the level, and the points of the time
     // still left go with it: taking it away is worth that time at this rate,
     // the more the lower it runs.
-    static constexpr float POINTS_PER_SECOND = 10;
+    static constexpr float kPointsPerSecond = 10;
     // A peach spent in a link while an hourglass waits for one is missed.
-    static constexpr float PEACH_RESERVE = 0.2f;
+    static constexpr float kPeachReserve = 0.2f;
 
     // Where a link search may go: the cells it may start from and pass over
     // (bit row * columns + column), and how many cells it may take (0: any number).

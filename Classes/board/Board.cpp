@@ -40,54 +40,54 @@ namespace {
 // Stands in for a missing play screen listener: every operation does nothing.
 IBoardEventListener theNullBoardEventListener;
 
-constexpr float HALF_CELL = Board::CELL_SIZE / 2;
+constexpr float kHalfCell = Board::kCellSize / 2;
 // New items start this far above their cell.
-constexpr float DROP_HEIGHT = 200;
-constexpr float FILL_FALL_TIME = 0.5f;
-constexpr float REFILL_FALL_TIME = 0.3f;
-constexpr float CLOSE_GAP_TIME = 0.25f;
+constexpr float kDropHeight = 200;
+constexpr float kFillFallTime = 0.5f;
+constexpr float kRefillFallTime = 0.3f;
+constexpr float kCloseGapTime = 0.25f;
 // Touches on the grown board count; hand moves skip the band along cell borders.
-constexpr float TOUCH_MARGIN = 20;
-constexpr int BORDER_BAND = 5;
-constexpr int BORDER_BAND_WIDTH = 10;
+constexpr float kTouchMargin = 20;
+constexpr int kBorderBand = 5;
+constexpr int kBorderBandWidth = 10;
 // A draw that keeps meeting cells where it may not go gives up after this.
-constexpr int MAX_DRAWS = 1000;
-constexpr int LAST_FRUIT_ID = 9;
-constexpr int PRAISE_Z_ORDER = 4;
-constexpr int PRAISE_TAG = 2;
-constexpr int ITEM_TAG = 0;
-constexpr int EFFECT_Z_ORDER = 10;
-constexpr int KNIFE_Z_ORDER = 1;
-constexpr float KNIFE_START_DISTANCE = 10;
+constexpr int kMaxDraws = 1000;
+constexpr int kLastFruitId = 9;
+constexpr int kPraiseZOrder = 4;
+constexpr int kPraiseTag = 2;
+constexpr int kItemTag = 0;
+constexpr int kEffectZOrder = 10;
+constexpr int kKnifeZOrder = 1;
+constexpr float kKnifeStartDistance = 10;
 // East the knife cuts a cell it is 15 points into, the other ways 35.
-constexpr float KNIFE_EAST_LEAD = 20;
-constexpr float KNIFE_CUT_DEPTH = 35;
-constexpr int BLAST_SCORE = 9;
-constexpr int BLAST_CLEARS = 7;
-constexpr int EXPLOSION_Z_ORDER = 3;
-constexpr int FIRE_Z_ORDER = 2;
-constexpr float FIRST_RING_DELAY = 0.05f;
-constexpr float RING_DELAY = 0.1f;
-constexpr float BURN_TIME = 1.5f;
-constexpr float FIRED_ITEM_DELAY = 1;
-constexpr float CUT_BOMB_REMOVAL_DELAY = 0.1f;
-constexpr float FIRE_RING_SPEED = 500;
-constexpr float FIRE_RING_LONGEST = 0.5f;
-constexpr float SHUFFLE_SPEED = 500;
-constexpr float SHUFFLE_SHORTEST = 0.3f;
-constexpr float SHUFFLE_LONGEST = 0.5f;
-constexpr float SHUFFLE_SETTLE = 0.5f;
-constexpr int CONFLICT_Z_ORDER = 10;
-constexpr float CONFLICT_WAIT = 1;
-constexpr float CONFLICT_FLIGHT = 1.2f;
-constexpr float CONFLICT_FLIGHT_EASE = 1.1f;
-constexpr float CONFLICT_AFTER = 0.8f;
-constexpr float SMOKE_SPEED = 500;
+constexpr float kKnifeEastLead = 20;
+constexpr float kKnifeCutDepth = 35;
+constexpr int kBlastScore = 9;
+constexpr int kBlastClears = 7;
+constexpr int kExplosionZOrder = 3;
+constexpr int kFireZOrder = 2;
+constexpr float kFirstRingDelay = 0.05f;
+constexpr float kRingDelay = 0.1f;
+constexpr float kBurnTime = 1.5f;
+constexpr float kFiredItemDelay = 1;
+constexpr float kCutBombRemovalDelay = 0.1f;
+constexpr float kFireRingSpeed = 500;
+constexpr float kFireRingLongest = 0.5f;
+constexpr float kShuffleSpeed = 500;
+constexpr float kShuffleShortest = 0.3f;
+constexpr float kShuffleLongest = 0.5f;
+constexpr float kShuffleSettle = 0.5f;
+constexpr int kConflictZOrder = 10;
+constexpr float kConflictWait = 1;
+constexpr float kConflictFlight = 1.2f;
+constexpr float kConflictFlightEase = 1.1f;
+constexpr float kConflictAfter = 0.8f;
+constexpr float kSmokeSpeed = 500;
 const Color3B MAGENTA(255, 0, 255);
-constexpr std::uint8_t FIRE_RING_OPACITY = 64;
+constexpr std::uint8_t kFireRingOpacity = 64;
 
-const char* const CONNECT_SOUND = "sounds/connectItems.mp3";
-const char* const BOMB_SOUND = "sounds/Bomb.mp3";
+const char* const kConnectSound = "sounds/connectItems.mp3";
+const char* const kBombSound = "sounds/Bomb.mp3";
 
 const char* praiseFrame(int n) {
     if (n < 6) return nullptr;
@@ -117,8 +117,8 @@ Board::Board(const Stage& stage)
       listener(&theNullBoardEventListener),
       knifeDirectionGetter(&Direction::getDirection4) {
     SceneNode::init();
-    drawTable->construct(ItemType::COUNT);
-    for (int id = 0; id < ItemType::COUNT; ++id) {
+    drawTable->construct(ItemType::kCount);
+    for (int id = 0; id < ItemType::kCount; ++id) {
         int weight = stage.getWeightOfItem(id);
         if (weight != 0) drawTable->addChoice(id, static_cast<float>(weight));
     }
@@ -136,14 +136,14 @@ void Board::construct(int columnCount, int rowCount, IBoardEventListener* boardL
 
     rows = rowCount;
     columns = columnCount;
-    setContentSize(Size(CELL_SIZE * columns, CELL_SIZE * rows));
+    setContentSize(Size(kCellSize * columns, kCellSize * rows));
     itemCells.assign(rows * columns, nullptr);
     itemRows.resize(rows);
     cellCentres.resize(rows * columns);
     for (int row = 0; row < rows; ++row) {
         itemRows[row] = &itemCells[row * columns];
         for (int column = 0; column < columns; ++column)
-            cellCentres[row * columns + column] = Point(HALF_CELL + CELL_SIZE * column, HALF_CELL + CELL_SIZE * row);
+            cellCentres[row * columns + column] = Point(kHalfCell + kCellSize * column, kHalfCell + kCellSize * row);
     }
     gapsPerColumn.assign(columns, 0);
 
@@ -154,7 +154,7 @@ void Board::construct(int columnCount, int rowCount, IBoardEventListener* boardL
     listener = boardListener ? boardListener : &theNullBoardEventListener;
     setIdleHandlers();
     knifeStroke.knife = nullptr;
-    minLinkLength = DEFAULT_MIN_LINK_LENGTH;
+    minLinkLength = kDefaultMinLinkLength;
 
     linker = std::make_unique<Linker>();
     hinter = std::make_unique<Hint>(itemRows.data(), columns, rows);
@@ -166,7 +166,7 @@ void Board::updateFrozenStatusConfig(const Stage& stage) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             int index = row * 7 + column;
-            if (Item* item = cell(row, column); item && index < Stage::CELL_COUNT)
+            if (Item* item = cell(row, column); item && index < Stage::kCellCount)
                 item->setFrozen(stage.frozenStatus[index]);
         }
     }
@@ -212,10 +212,10 @@ void Board::reset(const ItemType*** initialKinds) {
     // Items out of the grid too: hidden cut items, a knife in the hand.
     std::vector<SceneNode*> leftovers;
     for (SceneNode* child : getChildren())
-        if (child->getTag() == ITEM_TAG) leftovers.push_back(child);
+        if (child->getTag() == kItemTag) leftovers.push_back(child);
     for (SceneNode* child : leftovers) child->removeFromParentAndCleanup(true);
     fillFullFruit(initialKinds);
-    minLinkLength = DEFAULT_MIN_LINK_LENGTH;
+    minLinkLength = kDefaultMinLinkLength;
     linker->stopCutItemAction();
     linker->clear();
     linker->resetCounter();
@@ -261,7 +261,7 @@ Item* Board::createItem(int row, int column, const ItemType* kind) {
     }
     item->setCell(row, column);
     item->setPosition(getCellCentre(row, column));
-    item->setTag(ITEM_TAG);
+    item->setTag(kItemTag);
     return item;
 }
 
@@ -270,7 +270,7 @@ void Board::addItem(int row, int column, const ItemType* kind) {
     item->setAvailable(true);
     addChild(item);
     cell(row, column) = item;
-    dropItem(item, FILL_FALL_TIME, true);
+    dropItem(item, kFillFallTime, true);
 }
 
 Item* Board::createAndDropItem(int row, int column, bool isLast) {
@@ -278,13 +278,13 @@ Item* Board::createAndDropItem(int row, int column, bool isLast) {
     addChild(item);
     if (isLast) item->setLandingMark(LandingMark::ReportFall);
     cell(row, column) = item;
-    dropItem(item, REFILL_FALL_TIME, false);
+    dropItem(item, kRefillFallTime, false);
     return item;
 }
 
 void Board::dropItem(Item* item, float duration, bool bounce) {
     const Point& centre = getCellCentre(item->getRow(), item->getColumn());
-    item->setPosition(centre + Point(0, DROP_HEIGHT));
+    item->setPosition(centre + Point(0, kDropHeight));
     ActionInterval* fall = MoveTo::create(duration, centre);
     if (bounce) fall = EaseBounceOut::create(fall);
     item->runAction(Sequence::create(fall, CallFuncN::create([this](SceneNode* node) {
@@ -352,7 +352,7 @@ const ItemType* Board::getNextItem() {
 
 const ItemType* Board::drawPlaceableKind(int row, int column) {
     const ItemType* kind = getNextItem();
-    for (int tries = 1; tries < MAX_DRAWS && !isPossibleToDropItem(kind, row, column); ++tries) kind = getNextItem();
+    for (int tries = 1; tries < kMaxDraws && !isPossibleToDropItem(kind, row, column); ++tries) kind = getNextItem();
     return kind;
 }
 
@@ -389,7 +389,7 @@ void Board::onFruitBeCut(int /*row*/, int /*column*/, int count, int peaches) {
             cell(row, column) = nullptr;
             item->setCell(row - gaps, column);
             // A move by, so that it adds up with a fall still running.
-            item->runAction(MoveBy::create(CLOSE_GAP_TIME, Point(0, -CELL_SIZE * gaps)));
+            item->runAction(MoveBy::create(kCloseGapTime, Point(0, -kCellSize * gaps)));
         }
         gapsPerColumn[column] = gaps;
     }
@@ -410,7 +410,7 @@ void Board::showPraise(int count, int peaches) {
     if (!frame) return;
     Sprite* praise = Sprite::createWithSpriteFrameName(frame);
     if (!praise) return;
-    addChild(praise, PRAISE_Z_ORDER, PRAISE_TAG);
+    addChild(praise, kPraiseZOrder, kPraiseTag);
     praise->setPosition(getPosition());
     praise->setScale(0.25f);
     praise->setOpacity(0);
@@ -431,8 +431,8 @@ void Board::collapseItem(Item* item) {
 }
 
 const ItemType* Board::drawFruit(int excludedId1, int excludedId2) {
-    auto allowed = [&](int id) { return id >= 0 && id <= LAST_FRUIT_ID && id != excludedId1 && id != excludedId2; };
-    for (int tries = 0; tries < MAX_DRAWS; ++tries) {
+    auto allowed = [&](int id) { return id >= 0 && id <= kLastFruitId && id != excludedId1 && id != excludedId2; };
+    for (int tries = 0; tries < kMaxDraws; ++tries) {
         int id = drawTable->select();
         if (allowed(id)) return ItemType::getItemType(id);
     }
@@ -463,15 +463,15 @@ void Board::setKnifeDirectionGetter(KnifeDirectionGetter getter) {
 
 bool Board::getCellPosition(Touch* touch, int& row, int& column, bool anywhere) const {
     Point p = convertToNodeSpace(touch->getLocation());
-    if (!anywhere && (static_cast<int>(p.x + BORDER_BAND) % static_cast<int>(CELL_SIZE) < BORDER_BAND_WIDTH ||
-                      static_cast<int>(p.y + BORDER_BAND) % static_cast<int>(CELL_SIZE) < BORDER_BAND_WIDTH))
+    if (!anywhere && (static_cast<int>(p.x + kBorderBand) % static_cast<int>(kCellSize) < kBorderBandWidth ||
+                      static_cast<int>(p.y + kBorderBand) % static_cast<int>(kCellSize) < kBorderBandWidth))
         return false;
     const Size& size = getContentSize();
-    if (p.x < -TOUCH_MARGIN || p.y < -TOUCH_MARGIN || p.x >= size.width + TOUCH_MARGIN ||
-        p.y >= size.height + TOUCH_MARGIN)
+    if (p.x < -kTouchMargin || p.y < -kTouchMargin || p.x >= size.width + kTouchMargin ||
+        p.y >= size.height + kTouchMargin)
         return false;
-    row = std::clamp(static_cast<int>(p.y / CELL_SIZE), 0, rows - 1);
-    column = std::clamp(static_cast<int>(p.x / CELL_SIZE), 0, columns - 1);
+    row = std::clamp(static_cast<int>(p.y / kCellSize), 0, rows - 1);
+    column = std::clamp(static_cast<int>(p.x / kCellSize), 0, columns - 1);
     return true;
 }
 
@@ -480,7 +480,7 @@ Point Board::getWorldPosition() const { return getPosition() - getAnchorPointInP
 Point Board::getWorldPosition(Item* item) const { return getWorldPosition() + item->getPosition(); }
 
 Point Board::getWorldPosition(int row, int column) const {
-    return getWorldPosition() + Point((column + 0.5f) * CELL_SIZE, (row + 0.5f) * CELL_SIZE);
+    return getWorldPosition() + Point((column + 0.5f) * kCellSize, (row + 0.5f) * kCellSize);
 }
 
 Point Board::getWorldPosition(int index) const { return getWorldPosition(index / columns, index % columns); }
@@ -503,7 +503,7 @@ void Board::createSpineEffect(int row, int column, SkeletonData* data, const cha
     effect->setAnimation(0, animation, false);
     effect->setVisible(false);
     effect->setPosition(getCellCentre(row, column));
-    addChild(effect, EFFECT_Z_ORDER);
+    addChild(effect, kEffectZOrder);
     std::string name = animation;
     effect->runAction(Sequence::create(DelayTime::create(delay), CallFuncN::create([name](SceneNode* node) {
         auto* skeleton = static_cast<MySkeletonAnimation*>(node);
@@ -642,7 +642,7 @@ bool Board::onKnifeTouchBegan(Knife* knife, Touch* touch, InputEvent* /*event*/)
     knifeStroke.lastTouch = touch->getLocation();
     knifeStroke.knife = knife;
     knifeStroke.direction = nullptr;
-    reorderChild(knife, KNIFE_Z_ORDER);
+    reorderChild(knife, kKnifeZOrder);
     knife->setPosition(getCellCentre(knife->getRow(), knife->getColumn()));
     knife->onPressed(nullptr);
     knifeStroke.cutItems.emplace_back(knife);
@@ -656,7 +656,7 @@ void Board::onKnifeTouchMoved(Touch* touch, InputEvent* /*event*/) {
     Point movement = location - knifeStroke.lastTouch;
     if (!knifeStroke.direction) {
         // Short first movements add up until they show a way.
-        if (movement.length() < KNIFE_START_DISTANCE) return;
+        if (movement.length() < kKnifeStartDistance) return;
         chooseKnifeLine(movement);
         if (!knifeStroke.direction) return;
     }
@@ -692,8 +692,8 @@ void Board::chooseKnifeLine(const Point& movement) {
         }
     }
     knifeStroke.lineIndex = index;
-    knifeStroke.minimum = low * CELL_SIZE;
-    knifeStroke.maximum = high * CELL_SIZE + CELL_SIZE;
+    knifeStroke.minimum = low * kCellSize;
+    knifeStroke.maximum = high * kCellSize + kCellSize;
     knifeStroke.soundArmed = true;
 }
 
@@ -717,7 +717,7 @@ void Board::moveKnifeAlong(bool alongRow, float delta) {
     int cells = alongRow ? columns : rows;
     float extent = alongRow ? getContentSize().width : getContentSize().height;
     // Only a knife moving east reaches ahead of its centre.
-    float lead = alongRow ? KNIFE_EAST_LEAD : 0;
+    float lead = alongRow ? kKnifeEastLead : 0;
     auto place = [this, alongRow](float at) {
         if (alongRow) {
             knifeStroke.knife->setPositionX(at);
@@ -736,14 +736,14 @@ void Board::moveKnifeAlong(bool alongRow, float delta) {
         cutLineItems(alongRow, line, knifeStroke.lineIndex, cells);
     } else {
         place(at);
-        int index = static_cast<int>(at / CELL_SIZE);
+        int index = static_cast<int>(at / kCellSize);
         if (index == knifeStroke.lineIndex) return;
         cutLineItems(alongRow, line, knifeStroke.lineIndex, index);
         Item* item = alongRow ? cell(line, index) : cell(index, line);
         if (!item) return;
         float depth =
-            index < knifeStroke.lineIndex ? CELL_SIZE * index + CELL_SIZE - at : at - CELL_SIZE * index + lead;
-        if (depth < KNIFE_CUT_DEPTH) return;
+            index < knifeStroke.lineIndex ? kCellSize * index + kCellSize - at : at - kCellSize * index + lead;
+        if (depth < kKnifeCutDepth) return;
         cutItem(item, knifeStroke.direction);
         knifeStroke.lineIndex = index;
     }
@@ -778,7 +778,7 @@ void Board::cutItem(Item* item, const Direction* /*direction*/) {
     int column = item->getColumn();
     item->setVisible(false);
     createSpineEffect(row, column, item->getSkeletonData(), "BiCat", 0);
-    playSound(CONNECT_SOUND);
+    playSound(kConnectSound);
     knifeStroke.cutItems.emplace_back(item);
     cell(row, column) = nullptr;
     if (auto* fruit = dynamic_cast<Fruit*>(item)) listener->onFruitCutted(fruit);
@@ -863,9 +863,9 @@ void Board::onBombFired(Bomb* bomb) {
         if (Item* item = cell(r, column); item && r != row) onItemIsFiredByBomb(item);
     for (int c = 0; c < columns; ++c)
         if (Item* item = cell(row, c); item && c != column) onItemIsFiredByBomb(item);
-    onFruitBeCut(row, column, BLAST_CLEARS, 0);
+    onFruitBeCut(row, column, kBlastClears, 0);
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
-    playSound(BOMB_SOUND);
+    playSound(kBombSound);
     if (outermost) blastBombs.clear();
 }
 
@@ -877,7 +877,7 @@ void Board::onItemIsFiredByBomb(Item* item) {
     // A pooled object may come back in the refill as a new bomb.
     blastBombs.erase(item);
     removeItem(item);
-    if (!item->isBomb() && l_pScene) l_pScene->addScore(getWorldPosition(row, column), BLAST_SCORE, 1);
+    if (!item->isBomb() && l_pScene) l_pScene->addScore(getWorldPosition(row, column), kBlastScore, 1);
     if (item->isHourglass()) item->onExploded();
 }
 
@@ -886,37 +886,37 @@ void Board::onBombCutted(Bomb* bomb) {
     int row = bomb->getRow();
     int column = bomb->getColumn();
     Point position = bomb->getPosition();
-    addBlast(position, g_pBombExplosionData, "EffectNo", EXPLOSION_Z_ORDER);
+    addBlast(position, g_pBombExplosionData, "EffectNo", kExplosionZOrder);
     EasyTrackerHelper::trackEvent("GamePlay", "UseItem", "Bomb", 1);
-    playSound(BOMB_SOUND);
-    runAction(Sequence::create(DelayTime::create(CUT_BOMB_REMOVAL_DELAY),
+    playSound(kBombSound);
+    runAction(Sequence::create(DelayTime::create(kCutBombRemovalDelay),
                                CallFunc::create([this, keep] { quickRemoveItem(keep.get()); })));
 
     if (RingNode* ring = RingNode::create(35, 50, 3, true)) {
         ring->setPosition(position);
         ring->setColor(MAGENTA);
-        ring->setOpacity(FIRE_RING_OPACITY);
+        ring->setOpacity(kFireRingOpacity);
         addChild(ring);
         // As far as the cells one step diagonally outside the board's corners.
         const Point& centre = getCellCentre(row, column);
-        float left = -HALF_CELL;
-        float bottom = -HALF_CELL;
-        float right = CELL_SIZE * columns + HALF_CELL;
-        float top = CELL_SIZE * rows + HALF_CELL;
+        float left = -kHalfCell;
+        float bottom = -kHalfCell;
+        float right = kCellSize * columns + kHalfCell;
+        float top = kCellSize * rows + kHalfCell;
         float reach = std::max({centre.distance(Point(left, bottom)), centre.distance(Point(right, bottom)),
                                 centre.distance(Point(left, top)), centre.distance(Point(right, top))});
         auto* grow = FloatTo::create([ring] { return ring->getRadius(); }, [ring](float r) { ring->setRadius(r); },
-                                     std::min(reach / FIRE_RING_SPEED, FIRE_RING_LONGEST), reach);
+                                     std::min(reach / kFireRingSpeed, kFireRingLongest), reach);
         ring->runAction(Sequence::create(grow, RemoveSelf::create()));
     }
 
     int lastRing = std::max({column, columns - 1 - column, row, rows - 1 - row, 1});
     std::vector<FiniteTimeAction*> burn;
     for (int ring = 1; ring <= lastRing; ++ring) {
-        burn.push_back(DelayTime::create(ring == 1 ? FIRST_RING_DELAY : RING_DELAY));
+        burn.push_back(DelayTime::create(ring == 1 ? kFirstRingDelay : kRingDelay));
         burn.push_back(CallFunc::create([this, row, column, ring] { onBombExplodeCallback(row, column, ring); }));
     }
-    burn.push_back(DelayTime::create(BURN_TIME));
+    burn.push_back(DelayTime::create(kBurnTime));
     burn.push_back(CallFunc::create([this] { onBombDidExplosion(); }));
     runAction(Sequence::create(burn));
     listener->onBombCutted(bomb);
@@ -946,14 +946,14 @@ void Board::fireItem(Item* item) {
         int row = item->getRow();
         int column = item->getColumn();
         for (int r = 0; r < rows; ++r)
-            addBlast(getCellCentre(r, column), g_pBombExplosionData, "animation", EXPLOSION_Z_ORDER);
+            addBlast(getCellCentre(r, column), g_pBombExplosionData, "animation", kExplosionZOrder);
         for (int c = 0; c < columns; ++c)
-            if (c != column) addBlast(getCellCentre(row, c), g_pBombExplosionData, "animation", EXPLOSION_Z_ORDER);
+            if (c != column) addBlast(getCellCentre(row, c), g_pBombExplosionData, "animation", kExplosionZOrder);
         quickRemoveItem(item);
         return;
     }
-    addBlast(item->getPosition(), g_pBombFireData, "Fire", FIRE_Z_ORDER);
-    item->runAction(Sequence::create(DelayTime::create(FIRED_ITEM_DELAY), CallFuncN::create(&fireLater)));
+    addBlast(item->getPosition(), g_pBombFireData, "Fire", kFireZOrder);
+    item->runAction(Sequence::create(DelayTime::create(kFiredItemDelay), CallFuncN::create(&fireLater)));
 }
 
 void Board::addBlast(const Point& position, SkeletonData* data, const char* animation, int zOrder) {
@@ -1020,8 +1020,8 @@ void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
     if (l_pScene) l_pScene->setPaused(true);
     hourglass->setPaused(true);
     conflictRunning = true;
-    conflictPoint = Point((peach->getColumn() + hourglass->getColumn()) * 0.5f * CELL_SIZE + HALF_CELL,
-                          (peach->getRow() + hourglass->getRow()) * 0.5f * CELL_SIZE + HALF_CELL);
+    conflictPoint = Point((peach->getColumn() + hourglass->getColumn()) * 0.5f * kCellSize + kHalfCell,
+                          (peach->getRow() + hourglass->getRow()) * 0.5f * kCellSize + kHalfCell);
 
     // Without its particles the animation still keeps its time, or the game
     // would stay paused. It must not leave by itself once its particles die.
@@ -1033,7 +1033,7 @@ void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
         effect = SceneNode::create();
     }
     effect->setPosition(conflictPoint);
-    addChild(effect, CONFLICT_Z_ORDER);
+    addChild(effect, kConflictZOrder);
     conflictEffect = effect;
 
     Point offset;
@@ -1045,12 +1045,12 @@ void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
     RefPtr<Fruit> keepPeach(peach);
     RefPtr<Hourglass> keepHourglass(hourglass);
     effect->runAction(Sequence::create({
-        DelayTime::create(CONFLICT_WAIT),
-        EaseOut::create(MoveBy::create(CONFLICT_FLIGHT, offset), CONFLICT_FLIGHT_EASE),
+        DelayTime::create(kConflictWait),
+        EaseOut::create(MoveBy::create(kConflictFlight, offset), kConflictFlightEase),
         CallFuncN::create([this, keepPeach, keepHourglass](SceneNode* node) {
             peachConflictHourglassPhase1(keepPeach.get(), keepHourglass.get(), node);
         }),
-        DelayTime::create(CONFLICT_AFTER),
+        DelayTime::create(kConflictAfter),
         CallFunc::create([this, keepPeach, keepHourglass] {
             peachConflictHourglassFinish(keepPeach.get(), keepHourglass.get());
         }),
@@ -1087,7 +1087,7 @@ void Board::onCrabAppleCutted(Fruit* crabApple) {
         smoke->setPosition(crabApple->getPosition());
         addChild(smoke);
         const Point& centre = getCellCentre(r, c);
-        float duration = crabApple->getPosition().distance(centre) / SMOKE_SPEED;
+        float duration = crabApple->getPosition().distance(centre) / kSmokeSpeed;
         auto* arrive = CallFuncN::create([this, r, c](SceneNode* node) { onCrabAppleSmokeMoveCallback(node, r, c); });
         smoke->runAction(Sequence::create(MoveTo::create(duration, centre), arrive));
     }
@@ -1123,13 +1123,13 @@ bool Board::shuffle() {
             Point rest = getCellCentre(item->getRow(), item->getColumn());
             const Point& centre = getCellCentre(row, column);
             item->setCell(row, column);
-            float duration = rest.distance(centre) / SHUFFLE_SPEED;
+            float duration = rest.distance(centre) / kShuffleSpeed;
             if (duration <= 0) continue;
-            duration = std::clamp(duration, SHUFFLE_SHORTEST, SHUFFLE_LONGEST);
+            duration = std::clamp(duration, kShuffleShortest, kShuffleLongest);
             item->runAction(MoveBy::create(duration, centre - rest));
         }
     }
-    runAction(Sequence::create(DelayTime::create(SHUFFLE_SETTLE),
+    runAction(Sequence::create(DelayTime::create(kShuffleSettle),
                                CallFunc::create([this] { listener->onBoardDidShuffle(); })));
     return true;
 }

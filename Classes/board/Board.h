@@ -40,8 +40,8 @@ class Board : public SceneNode,
               public IBombEventListener,
               public IHourglassEventListener {
 public:
-    static constexpr float CELL_SIZE = 70;
-    static constexpr int DEFAULT_MIN_LINK_LENGTH = 3;
+    static constexpr float kCellSize = 70;
+    static constexpr int kDefaultMinLinkLength = 3;
 
     using KnifeDirectionGetter = const Direction* (*)(const Point& movement);
 
@@ -204,7 +204,7 @@ private:
     bool conflictRunning = false;
     Point conflictPoint;
     RefPtr<SceneNode> conflictEffect;
-    int minLinkLength = DEFAULT_MIN_LINK_LENGTH;
+    int minLinkLength = kDefaultMinLinkLength;
     std::unique_ptr<Linker> linker;
     std::unique_ptr<Hint> hinter;
     std::unique_ptr<Shuffle> shuffler;

@@ -8,8 +8,8 @@
 IBombEventListener theNullBombEventListener;
 
 namespace {
-constexpr float NOT_HELD = std::numeric_limits<float>::max();
-constexpr float PRESSED_SCALE = 1.2f;
+constexpr float kNotHeld = std::numeric_limits<float>::max();
+constexpr float kPressedScale = 1.2f;
 }  // namespace
 
 Bomb* Bomb::getBomb() { return takeFromPool<Bomb>(1.0f, 0.3f); }
@@ -24,11 +24,11 @@ void Bomb::construct(float countdownValue, float shakeDelayValue) {
     Item::construct(ItemType::BOMB);
     countdown = countdownValue;
     shakeDelay = shakeDelayValue;
-    elapsed = NOT_HELD;
+    elapsed = kNotHeld;
     bombListener = &theNullBombEventListener;
     // Jumps 5 to 6 points from the rest position, each leg in a few hundredths of a second.
     shaker = CircularShaker::create(5, 6, 300);
-    shakeOffset = Point::ZERO;
+    shakeOffset = Point::kZero;
     shaking = false;
     scheduleUpdate();
 }
@@ -72,17 +72,17 @@ bool Bomb::canBeCutted() const { return true; }
 
 bool Bomb::isBomb() const { return true; }
 
-bool Bomb::isHeld() const { return elapsed != NOT_HELD; }
+bool Bomb::isHeld() const { return elapsed != kNotHeld; }
 
 void Bomb::returnToPool() { giveBackToPool(this); }
 
 void Bomb::onPressed(Item* /*item*/) {
     elapsed = 0;
-    setScale(PRESSED_SCALE);
+    setScale(kPressedScale);
 }
 
 void Bomb::onReleased() {
-    elapsed = NOT_HELD;
+    elapsed = kNotHeld;
     // The shake plays out its leg and settles back on the cell.
     if (shaking && shaker) shaker->stop(false);
     setScale(1);

@@ -14,7 +14,7 @@ const Direction Direction::SOUTH(6, "South");
 const Direction Direction::EAST_SOUTH(7, "East-South");
 
 namespace {
-const Direction* const kDirections[Direction::COUNT] = {
+const Direction* const kDirections[Direction::kCount] = {
     &Direction::EAST, &Direction::EAST_NORTH, &Direction::NORTH, &Direction::WEST_NORTH,
     &Direction::WEST, &Direction::WEST_SOUTH, &Direction::SOUTH, &Direction::EAST_SOUTH,
 };
@@ -27,7 +27,7 @@ float angleOf(const Point& v) {
 }  // namespace
 
 const Direction* Direction::getDirection(int id) {
-    if (!GAME_ASSERT(id >= 0 && id < COUNT, "Direction id out of range", GAME_SOURCE("Direction"))) return nullptr;
+    if (!GAME_ASSERT(id >= 0 && id < kCount, "Direction id out of range", GAME_SOURCE("Direction"))) return nullptr;
     return kDirections[id];
 }
 
@@ -43,7 +43,7 @@ const Direction* Direction::getDirection4(const Point& v) {
 const Direction* Direction::getDirection8(const Point& v) {
     // Sector k ends at 22.5 + 45 * k degrees; past the last one it wraps to east.
     float a = angleOf(v);
-    for (int id = 0; id < COUNT; ++id) {
+    for (int id = 0; id < kCount; ++id) {
         if (a < 22.5f + 45.0f * id) return kDirections[id];
     }
     return &EAST;
@@ -51,7 +51,7 @@ const Direction* Direction::getDirection8(const Point& v) {
 
 const Direction* Direction::getDirection(const Point& from, const Point& to) {
     float a = angleOf(to - from);
-    for (int id = 0; id < COUNT; ++id) {
+    for (int id = 0; id < kCount; ++id) {
         if (a == 45.0f * id) return kDirections[id];
     }
     return &EAST;

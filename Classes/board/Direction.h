@@ -6,7 +6,7 @@
 // steps of 45 degrees with y up. The instances are fixed; compare by pointer.
 class Direction {
 public:
-    static constexpr int COUNT = 8;
+    static constexpr int kCount = 8;
 
     static const Direction EAST;
     static const Direction EAST_NORTH;
@@ -24,10 +24,10 @@ public:
 
     bool isHorizontal() const { return isLeftSide() || isRightSide(); }
     bool isVertical() const { return isTopSide() || isBottomSide(); }
-    bool isLeftSide() const { return id_ == WEST_ID; }
-    bool isRightSide() const { return id_ == EAST_ID; }
-    bool isTopSide() const { return id_ == NORTH_ID; }
-    bool isBottomSide() const { return id_ == SOUTH_ID; }
+    bool isLeftSide() const { return id_ == kWestId; }
+    bool isRightSide() const { return id_ == kEastId; }
+    bool isTopSide() const { return id_ == kNorthId; }
+    bool isBottomSide() const { return id_ == kSouthId; }
 
     // Null (after a logged assertion) for an id outside 0 to 7.
     static const Direction* getDirection(int id);
@@ -39,10 +39,10 @@ public:
     static const Direction* getDirection(const Point& from, const Point& to);
 
 private:
-    static constexpr int EAST_ID = 0;
-    static constexpr int NORTH_ID = 2;
-    static constexpr int WEST_ID = 4;
-    static constexpr int SOUTH_ID = 6;
+    static constexpr int kEastId = 0;
+    static constexpr int kNorthId = 2;
+    static constexpr int kWestId = 4;
+    static constexpr int kSouthId = 6;
 
     int id_;
     const char* name_;

@@ -5,7 +5,7 @@
 #include "shell/ResourceManager.h"
 
 namespace {
-constexpr int SMOKE_TAG = 1;
+constexpr int kSmokeTag = 1;
 }
 
 Fruit* Fruit::getFruit(const ItemType& type) { return takeFromPool<Fruit>(type); }
@@ -52,16 +52,16 @@ bool Fruit::onBeCuttedByHand() {
 void Fruit::onPoisoned() {
     if (poisoned) return;
     poisoned = true;
-    if (SkeletonAnimation* smoke = addSkeleton(g_pCrabAppleSmokeData, "Normal", true)) smoke->setTag(SMOKE_TAG);
+    if (SkeletonAnimation* smoke = addSkeleton(g_pCrabAppleSmokeData, "Normal", true)) smoke->setTag(kSmokeTag);
 }
 
 void Fruit::onFired() {
     if (poisoned) removeSmoke();
-    if (skeleton) skeleton->setColor(Color3B::WHITE);
+    if (skeleton) skeleton->setColor(Color3B::kWhite);
     Item::onFired();
 }
 
 void Fruit::removeSmoke() {
-    removeChildByTag(SMOKE_TAG, true);
+    removeChildByTag(kSmokeTag, true);
     poisoned = false;
 }

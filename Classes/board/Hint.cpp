@@ -31,7 +31,7 @@ void Hint::reset() {
 void Hint::update(float dt) {
     if (timer < 0) return;
     timer += dt;
-    if (timer >= IDLE_TIME) hint();
+    if (timer >= kIdleTime) hint();
 }
 
 bool Hint::hint() {
@@ -69,9 +69,9 @@ bool Hint::getHint(std::vector<Item*>& list) {
 }
 
 void Hint::tryHint(const ItemType* kind, int row, int column, std::vector<Item*>& list) {
-    for (int i = 0; i < LinkRule::NEIGHBOUR_COUNT; ++i) {
-        int r = row + LinkRule::ROW_OFFSETS[i];
-        int c = column + LinkRule::COLUMN_OFFSETS[i];
+    for (int i = 0; i < LinkRule::kNeighbourCount; ++i) {
+        int r = row + LinkRule::kRowOffsets[i];
+        int c = column + LinkRule::kColumnOffsets[i];
         if (r < 0 || r >= rows || c < 0 || c >= columns || visited(r, c)) continue;
         Item* item = grid[r][c];
         if (!LinkRule::isLinkable(item) || !LinkRule::joins(kind, item)) continue;

@@ -11,7 +11,7 @@ class ItemType;
 // linked and makes them pulse; the board restarts the wait at every touch.
 class Hint {
 public:
-    static constexpr float IDLE_TIME = 12;
+    static constexpr float kIdleTime = 12;
 
     Hint(Item*** grid, int columns, int rows);
     virtual ~Hint() = default;

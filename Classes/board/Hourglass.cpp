@@ -12,11 +12,11 @@
 IHourglassEventListener theNullHourglassEventListener;
 
 namespace {
-constexpr int BLINK_ACTION_TAG = 0;
-constexpr int FRAME_Z_ORDER = 19;
-constexpr int LABEL_Z_ORDER = 20;
-constexpr int NO_SOUND = -1;
-const char* const TICK_SOUND = "sounds/ticktak.mp3";
+constexpr int kBlinkActionTag = 0;
+constexpr int kFrameZOrder = 19;
+constexpr int kLabelZOrder = 20;
+constexpr int kNoSound = -1;
+const char* const kTickSound = "sounds/ticktak.mp3";
 }  // namespace
 
 Hourglass* Hourglass::getHourglass(float lifeTime, float warningTime) {
@@ -33,13 +33,13 @@ void Hourglass::construct(float lifeTimeValue, float warningTimeValue) {
     Item::construct(ItemType::HOURGLASS);
     if (Sprite* frame = Sprite::createWithSpriteFrameName("KhungDongHo.png")) {
         frame->setPosition(16, 18);
-        addChild(frame, FRAME_Z_ORDER, FRAME_TAG);
+        addChild(frame, kFrameZOrder, kFrameTag);
     }
-    if (Label* label = Label::createWithTTF("", "fonts/Marker Felt.ttf", 18, Size::ZERO, TextHAlignment::Center,
+    if (Label* label = Label::createWithTTF("", "fonts/Marker Felt.ttf", 18, Size::kZero, TextHAlignment::Center,
                                             TextVAlignment::Center)) {
-        label->setColor(Color3B::GRAY);
+        label->setColor(Color3B::kGray);
         label->setPosition(17, 18);
-        addChild(label, LABEL_Z_ORDER, LABEL_TAG);
+        addChild(label, kLabelZOrder, kLabelTag);
     }
     warningTime = warningTimeValue;
     warning = false;
@@ -97,7 +97,7 @@ void Hourglass::onStop() {
         sand->setTimeScale(0);
     }
     if (Label* label = getLabel()) {
-        label->stopActionByTag(BLINK_ACTION_TAG);
+        label->stopActionByTag(kBlinkActionTag);
         label->setVisible(true);
     }
     stopTickSound();
@@ -110,14 +110,14 @@ void Hourglass::setLifeTime(float value) {
     if (Label* label = getLabel()) label->setString(getString("%.0f", lifeTime));
     if (warning && lifeTime > warningTime) {
         // Given time back: the warning is over until the next time it runs low.
-        stopBlinking(Color3B::GRAY);
+        stopBlinking(Color3B::kGray);
         warning = false;
         stopTickSound();
     } else if (!warning && lifeTime <= warningTime) {
         startWarning();
     }
     // Run out, even in one step from above the warning: steady red.
-    if (warning && lifeTime <= 0) stopBlinking(Color3B::RED);
+    if (warning && lifeTime <= 0) stopBlinking(Color3B::kRed);
 }
 
 bool Hourglass::isExpired() const { return lifeTime <= 0; }
@@ -126,31 +126,31 @@ void Hourglass::setEventListener(IHourglassEventListener* listener) {
     hourglassListener = listener ? listener : &theNullHourglassEventListener;
 }
 
-Label* Hourglass::getLabel() const { return dynamic_cast<Label*>(getChildByTag(LABEL_TAG)); }
+Label* Hourglass::getLabel() const { return dynamic_cast<Label*>(getChildByTag(kLabelTag)); }
 
 void Hourglass::startWarning() {
     warning = true;
     if (Label* label = getLabel()) {
-        label->setColor(Color3B::RED);
+        label->setColor(Color3B::kRed);
         Action* blink = RepeatForever::create(Blink::create(1, 3));
         if (blink) {
-            blink->setTag(BLINK_ACTION_TAG);
+            blink->setTag(kBlinkActionTag);
             label->runAction(blink);
         }
     }
-    if (theUserData.isSoundOn()) tickSoundId = static_cast<int>(AudioEngine::getInstance().playEffect(TICK_SOUND));
+    if (theUserData.isSoundOn()) tickSoundId = static_cast<int>(AudioEngine::getInstance().playEffect(kTickSound));
 }
 
 void Hourglass::stopBlinking(const Color3B& color) {
     Label* label = getLabel();
     if (!label) return;
-    label->stopActionByTag(BLINK_ACTION_TAG);
+    label->stopActionByTag(kBlinkActionTag);
     label->setColor(color);
     label->setVisible(true);
 }
 
 void Hourglass::stopTickSound() {
-    if (tickSoundId == NO_SOUND) return;
+    if (tickSoundId == kNoSound) return;
     AudioEngine::getInstance().stopEffect(static_cast<unsigned int>(tickSoundId));
-    tickSoundId = NO_SOUND;
+    tickSoundId = kNoSound;
 }

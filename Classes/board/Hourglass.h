@@ -17,8 +17,8 @@ public:
     static void clearPool();
 
     // Tags of the frame picture and of the number.
-    static constexpr int FRAME_TAG = 0;
-    static constexpr int LABEL_TAG = 1;
+    static constexpr int kFrameTag = 0;
+    static constexpr int kLabelTag = 1;
 
     Hourglass();
     ~Hourglass() override;

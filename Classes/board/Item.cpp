@@ -15,13 +15,13 @@
 #include "shell/ResourceManager.h"
 
 namespace {
-constexpr int HINT_ACTION_TAG = 0;
-constexpr int ICE_BREAK_Z_ORDER = 10;
-constexpr float SKELETON_SCALE = 0.94f;
-constexpr float PRESSED_SCALE = 1.13f;
-constexpr std::uint8_t FIRED_GREY = 32;
+constexpr int kHintActionTag = 0;
+constexpr int kIceBreakZOrder = 10;
+constexpr float kSkeletonScale = 0.94f;
+constexpr float kPressedScale = 1.13f;
+constexpr std::uint8_t kFiredGrey = 32;
 
-const char* const ICE_ANIMATIONS[] = {"BangA", "BangB", "BangC"};
+const char* const kIceAnimations[] = {"BangA", "BangB", "BangC"};
 }  // namespace
 
 Item::Item() = default;
@@ -41,7 +41,7 @@ void Item::construct(const ItemType& type) {
     Sprite::init();
     // A recycled object starts with the look of a new one.
     setScale(1);
-    setColor(Color3B::WHITE);
+    setColor(Color3B::kWhite);
     setOpacity(255);
     resume();
     // What is done to the item's colour and opacity shows on its skeletons.
@@ -49,7 +49,7 @@ void Item::construct(const ItemType& type) {
     setCascadeOpacityEnabled(true);
     itemType = &type;
     skeleton = addSkeleton(type.getSkeletonData(), "Normal", true);
-    if (skeleton) skeleton->setScale(SKELETON_SCALE);
+    if (skeleton) skeleton->setScale(kSkeletonScale);
     iceSkeleton = addSkeleton(g_pFrozenData, "Normal", true);
     // Not the virtual one: a subclass's construct() builds on this function.
     Item::construct();
@@ -149,7 +149,7 @@ void Item::returnToPool() {}
 void Item::onActive() { setAvailable(true); }
 
 void Item::onPressed(Item* /*item*/) {
-    setScale(PRESSED_SCALE);
+    setScale(kPressedScale);
     if (!skeleton) return;
     skeleton->setSlotsToSetupPose();
     skeleton->setAnimation(0, "Touch", false);
@@ -178,20 +178,20 @@ void Item::onPoisoned() {}
 
 void Item::onExploded() {}
 
-void Item::onFired() { setColor(Color3B(FIRED_GREY, FIRED_GREY, FIRED_GREY)); }
+void Item::onFired() { setColor(Color3B(kFiredGrey, kFiredGrey, kFiredGrey)); }
 
 void Item::onConflicted() {}
 
 void Item::onStartHint() {
-    stopActionByTag(HINT_ACTION_TAG);
+    stopActionByTag(kHintActionTag);
     Action* pulse = Repeat::create(Sequence::create(ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 1.0f)), 3);
     if (!pulse) return;
-    pulse->setTag(HINT_ACTION_TAG);
+    pulse->setTag(kHintActionTag);
     runAction(pulse);
 }
 
 void Item::onStopHint() {
-    stopActionByTag(HINT_ACTION_TAG);
+    stopActionByTag(kHintActionTag);
     setScale(1);
 }
 
@@ -204,14 +204,14 @@ void Item::setFrozen(int level) {
         iceSkeleton->setVisible(false);
     } else if (level >= 1 && level <= 3) {
         iceSkeleton->setVisible(true);
-        iceSkeleton->setAnimation(0, ICE_ANIMATIONS[level - 1], true);
+        iceSkeleton->setAnimation(0, kIceAnimations[level - 1], true);
     }
 }
 
 void Item::frozenBreak() {
     if (frozenLevel < 1) return;
     if (g_pFrozenBreakData)
-        placeSkeleton(MySkeletonAnimation::createWithData(g_pFrozenBreakData), "NoBang", false, ICE_BREAK_Z_ORDER);
+        placeSkeleton(MySkeletonAnimation::createWithData(g_pFrozenBreakData), "NoBang", false, kIceBreakZOrder);
     else
         logError("Item %s: no ice-break data; the ice cracks without its effect", getKindName());
     setFrozen(frozenLevel - 1);

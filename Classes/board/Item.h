@@ -21,7 +21,7 @@ enum class LandingMark { None, ReportFall, CheckLink };
 class Item : public Sprite {
 public:
     // Spare objects each concrete class keeps for reuse.
-    static constexpr int POOL_CAPACITY = 128;
+    static constexpr int kPoolCapacity = 128;
 
     Item();
     ~Item() override;
@@ -92,7 +92,7 @@ protected:
     template <typename T>
     static ObjectPool<T>& getPool() {
         keepEngineAlive();
-        static ObjectPool<T> pool(POOL_CAPACITY);
+        static ObjectPool<T> pool(kPoolCapacity);
         return pool;
     }
 

@@ -18,7 +18,7 @@ const ItemType ItemType::HOURGLASS(11, "Hourglass");
 const ItemType ItemType::BOMB(12, "Bomb");
 
 namespace {
-const ItemType* const kTypes[ItemType::COUNT] = {
+const ItemType* const kTypes[ItemType::kCount] = {
     &ItemType::BANANA,     &ItemType::COCO,       &ItemType::ORANGE, &ItemType::TOMATO,
     &ItemType::CARROT,     &ItemType::STRAWBERRY, &ItemType::WATERMELON, &ItemType::MANGOSTEEN,
     &ItemType::PEACH,      &ItemType::CRAB_APPLE, &ItemType::KNIFE,  &ItemType::HOURGLASS,
@@ -26,7 +26,7 @@ const ItemType* const kTypes[ItemType::COUNT] = {
 };
 
 // Addresses of the globals, so a kind sees its data once loading has filled them.
-SkeletonData* const* const kSkeletonData[ItemType::COUNT] = {
+SkeletonData* const* const kSkeletonData[ItemType::kCount] = {
     &g_pBananaData,     &g_pCocoData,       &g_pOrangeData,     &g_pTomatoData, &g_pCarrotData,
     &g_pStrawberryData, &g_pWatermelonData, &g_pMangosteenData, &g_pPeachData,  &g_pCrabAppleData,
     &g_pKnifeData,      &g_pHourglassData,  &g_pBombData,
@@ -34,11 +34,11 @@ SkeletonData* const* const kSkeletonData[ItemType::COUNT] = {
 }  // namespace
 
 SkeletonData* ItemType::getSkeletonData() const {
-    return id_ >= 0 && id_ < COUNT ? *kSkeletonData[id_] : nullptr;
+    return id_ >= 0 && id_ < kCount ? *kSkeletonData[id_] : nullptr;
 }
 
 const ItemType* ItemType::getItemType(int id) {
-    if (id < 0 || id >= COUNT) {
+    if (id < 0 || id >= kCount) {
         checkAssert(false, "E8987898789", GAME_SOURCE("ItemType"), "getItemType", 134);
         return nullptr;
     }

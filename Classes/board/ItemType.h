@@ -7,7 +7,7 @@ class SpriteFrame;
 // kinds by pointer or by id.
 class ItemType {
 public:
-    static constexpr int COUNT = 13;
+    static constexpr int kCount = 13;
 
     static const ItemType BANANA;
     static const ItemType COCO;
@@ -29,13 +29,13 @@ public:
     const char* getName() const { return name_; }
     bool is(const ItemType& other) const { return id_ == other.id_; }
 
-    bool isPeach() const { return id_ == PEACH_ID; }
-    bool isCrabApple() const { return id_ == CRAB_APPLE_ID; }
-    bool isKnife() const { return id_ == KNIFE_ID; }
-    bool isHourglass() const { return id_ == HOURGLASS_ID; }
-    bool isBomb() const { return id_ == BOMB_ID; }
+    bool isPeach() const { return id_ == kPeachId; }
+    bool isCrabApple() const { return id_ == kCrabAppleId; }
+    bool isKnife() const { return id_ == kKnifeId; }
+    bool isHourglass() const { return id_ == kHourglassId; }
+    bool isBomb() const { return id_ == kBombId; }
     // Only the eight plain fruits; peach and crab-apple are not.
-    bool isFruit() const { return id_ >= 0 && id_ < PEACH_ID; }
+    bool isFruit() const { return id_ >= 0 && id_ < kPeachId; }
     bool canBePoisoned() const { return isFruit(); }
 
     // The kind's shared skeleton data; null until the resources are loaded.
@@ -47,11 +47,11 @@ public:
     static const ItemType* getItemType(int id);
 
 private:
-    static constexpr int PEACH_ID = 8;
-    static constexpr int CRAB_APPLE_ID = 9;
-    static constexpr int KNIFE_ID = 10;
-    static constexpr int HOURGLASS_ID = 11;
-    static constexpr int BOMB_ID = 12;
+    static constexpr int kPeachId = 8;
+    static constexpr int kCrabAppleId = 9;
+    static constexpr int kKnifeId = 10;
+    static constexpr int kHourglassId = 11;
+    static constexpr int kBombId = 12;
 
     int id_;
     const char* name_;

@@ -7,9 +7,9 @@
 IKnifeEventListener theNullKnifeEventListener;
 
 namespace {
-constexpr float PRESSED_SCALE = 1.2f;
+constexpr float kPressedScale = 1.2f;
 // Where the held blade is drawn, clear of the finger.
-constexpr float HELD_SHIFT = 27;
+constexpr float kHeldShift = 27;
 }  // namespace
 
 Knife* Knife::getKnife() { return takeFromPool<Knife>(); }
@@ -37,10 +37,10 @@ void Knife::returnToPool() { giveBackToPool(this); }
 
 void Knife::onPressed(Item* /*item*/) {
     if (skeleton) {
-        AffineTransform shift = AffineTransform::translation(HELD_SHIFT, HELD_SHIFT);
+        AffineTransform shift = AffineTransform::translation(kHeldShift, kHeldShift);
         skeleton->setAdditionalTransform(&shift);
     }
-    setScale(PRESSED_SCALE);
+    setScale(kPressedScale);
 }
 
 void Knife::onReleased() {

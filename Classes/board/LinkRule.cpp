@@ -3,8 +3,8 @@
 #include "board/Item.h"
 #include "board/ItemType.h"
 
-const int LinkRule::ROW_OFFSETS[NEIGHBOUR_COUNT] = {1, 1, 1, 0, 0, -1, -1, -1};
-const int LinkRule::COLUMN_OFFSETS[NEIGHBOUR_COUNT] = {-1, 0, 1, -1, 1, -1, 0, 1};
+const int LinkRule::kRowOffsets[kNeighbourCount] = {1, 1, 1, 0, 0, -1, -1, -1};
+const int LinkRule::kColumnOffsets[kNeighbourCount] = {-1, 0, 1, -1, 1, -1, 0, 1};
 
 bool LinkRule::isLinkable(const Item* item) { return item && item->canBeLinked(); }
 

@@ -7,9 +7,9 @@ class ItemType;
 // one order both visit them, and which items may grow a chain of a kind.
 class LinkRule {
 public:
-    static constexpr int NEIGHBOUR_COUNT = 8;
-    static const int ROW_OFFSETS[NEIGHBOUR_COUNT];
-    static const int COLUMN_OFFSETS[NEIGHBOUR_COUNT];
+    static constexpr int kNeighbourCount = 8;
+    static const int kRowOffsets[kNeighbourCount];
+    static const int kColumnOffsets[kNeighbourCount];
 
     // Holds an item that may be linked: a fruit or a peach, not frozen.
     static bool isLinkable(const Item* item);

@@ -10,11 +10,11 @@
 #include "levelplay/MainGameScene.h"
 
 namespace {
-constexpr float CUT_STEP = 0.15f;
+constexpr float kCutStep = 0.15f;
 // Longer links are cut faster, so that they take about a second.
-constexpr int LONG_LINK = 6;
-constexpr int CONNECTOR_Z_ORDER = -10;
-const char* const CONNECT_SOUND = "sounds/connectItems.mp3";
+constexpr int kLongLink = 6;
+constexpr int kConnectorZOrder = -10;
+const char* const kConnectSound = "sounds/connectItems.mp3";
 
 bool sameCell(const Item* a, const Item* b) { return a->getRow() == b->getRow() && a->getColumn() == b->getColumn(); }
 }  // namespace
@@ -42,7 +42,7 @@ void Linker::pushItem(Item* item) {
         if (!sameCell(last, item)) {
             ItemConnector* connector = ItemConnector::createItemConnector(last->getPosition(), item->getPosition());
             if (connector) {
-                if (g_pBoard) g_pBoard->addChild(connector, CONNECTOR_Z_ORDER);
+                if (g_pBoard) g_pBoard->addChild(connector, kConnectorZOrder);
                 connectors.emplace_back(connector);
             }
         }
@@ -54,7 +54,7 @@ void Linker::pushItem(Item* item) {
     } else {
         ++numberOfItems;
     }
-    Board::playSound(CONNECT_SOUND);
+    Board::playSound(kConnectSound);
 }
 
 void Linker::popItem() {
@@ -72,7 +72,7 @@ void Linker::popItem() {
         connectors.pop_back();
     }
     if (items.size() == 1) type = items.front()->getItemType();
-    Board::playSound(CONNECT_SOUND);
+    Board::playSound(kConnectSound);
 }
 
 bool Linker::isPossiblePushItem(Item* item) const {
@@ -110,7 +110,7 @@ void Linker::resetCounter() {
 void Linker::playCutItemAction() {
     if (items.empty()) return;
     int count = getLinkerSize();
-    float step = count > LONG_LINK ? 1.0f / count : CUT_STEP;
+    float step = count > kLongLink ? 1.0f / count : kCutStep;
     for (int i = 1; i < count; ++i) items[i]->setAvailable(false);
 
     // The calls hold the items: the link is cleared while they are being cut.

@@ -47,9 +47,9 @@ bool Shuffle::isExistLink() {
 }
 
 bool Shuffle::existLink(const ItemType* kind, int row, int column, std::vector<Item*>& list) {
-    for (int i = 0; i < LinkRule::NEIGHBOUR_COUNT; ++i) {
-        int r = row + LinkRule::ROW_OFFSETS[i];
-        int c = column + LinkRule::COLUMN_OFFSETS[i];
+    for (int i = 0; i < LinkRule::kNeighbourCount; ++i) {
+        int r = row + LinkRule::kRowOffsets[i];
+        int c = column + LinkRule::kColumnOffsets[i];
         if (!isInside(r, c) || visited(r, c)) continue;
         Item* item = grid[r][c];
         if (!LinkRule::isLinkable(item) || !LinkRule::joins(kind, item)) continue;
@@ -67,14 +67,14 @@ Item*** Shuffle::shuffle() {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             Item* item = grid[row][column];
-            if (LinkRule::isLinkable(item) && item->getItemType()->getID() < LINK_KIND_COUNT)
+            if (LinkRule::isLinkable(item) && item->getItemType()->getID() < kLinkKindCount)
                 ++kindCounts[item->getItemType()->getID()];
         }
     }
     int peaches = kindCounts[ItemType::PEACH.getID()];
-    swapArray(kindOrder, LINK_KIND_COUNT);
+    swapArray(kindOrder, kLinkKindCount);
     for (int id : kindOrder) {
-        int count = std::min(kindCounts[id], LONGEST_CHAIN);
+        int count = std::min(kindCounts[id], kLongestChain);
         // Many peaches let a kind with no item, or a single one, qualify;
         // such a chain has nothing to start or to walk with.
         if (kindCounts[id] < 3 - peaches || count < 2) continue;
@@ -122,19 +122,19 @@ bool Shuffle::deploy(const ItemType* kind, int count, int peaches) {
 
 bool Shuffle::deploy(int row, int column, std::vector<Item*>& list) {
     while (!list.empty()) {
-        swapArray(directionOrder, LinkRule::NEIGHBOUR_COUNT);
+        swapArray(directionOrder, LinkRule::kNeighbourCount);
         int next = -1;
         for (int direction : directionOrder) {
-            int r = row + LinkRule::ROW_OFFSETS[direction];
-            int c = column + LinkRule::COLUMN_OFFSETS[direction];
+            int r = row + LinkRule::kRowOffsets[direction];
+            int c = column + LinkRule::kColumnOffsets[direction];
             if (isInside(r, c) && !result[r][c]) {
                 next = direction;
                 break;
             }
         }
         if (next < 0) return false;
-        row += LinkRule::ROW_OFFSETS[next];
-        column += LinkRule::COLUMN_OFFSETS[next];
+        row += LinkRule::kRowOffsets[next];
+        column += LinkRule::kColumnOffsets[next];
         result[row][column] = list.back();
         list.pop_back();
     }

@@ -10,7 +10,7 @@ class ItemType;
 // neighbouring cells and everything else is scattered around it.
 class Shuffle {
 public:
-    static constexpr int LINK_KIND_COUNT = 10;
+    static constexpr int kLinkKindCount = 10;
 
     Shuffle(Item*** grid, int columns, int rows);
     virtual ~Shuffle() = default;
@@ -21,7 +21,7 @@ public:
     Item*** shuffle();
 
 private:
-    static constexpr int LONGEST_CHAIN = 5;
+    static constexpr int kLongestChain = 5;
 
     bool existLink(const ItemType* kind, int row, int column, std::vector<Item*>& list);
     bool deploy(const ItemType* kind, int count, int peaches);
@@ -39,8 +39,8 @@ private:
     std::vector<int> columnOrder;
     int directionOrder[8];
     std::vector<unsigned char> marks;
-    int kindOrder[LINK_KIND_COUNT];
-    int kindCounts[LINK_KIND_COUNT];
+    int kindOrder[kLinkKindCount];
+    int kindCounts[kLinkKindCount];
     std::vector<Item*> chain;
     std::vector<Item*> rest;
     std::vector<Item*> group;

@@ -24,9 +24,9 @@ void readTarget(const ValueMap& map, const char* key, int& target) {
 
 // Pieces between commas, read as atoi does; cells the text does not reach are
 // free. Levels outside the ice's 0 to 3 are brought to the nearer end.
-void readFrozenStatus(const std::string& text, const char* path, int (&frozenStatus)[Stage::CELL_COUNT]) {
+void readFrozenStatus(const std::string& text, const char* path, int (&frozenStatus)[Stage::kCellCount]) {
     std::size_t start = 0;
-    for (int cell = 0; cell < Stage::CELL_COUNT; ++cell) {
+    for (int cell = 0; cell < Stage::kCellCount; ++cell) {
         if (start > text.size()) {
             frozenStatus[cell] = 0;
             continue;
@@ -34,18 +34,18 @@ void readFrozenStatus(const std::string& text, const char* path, int (&frozenSta
         std::size_t comma = text.find(',', start);
         std::size_t end = comma == std::string::npos ? text.size() : comma;
         int level = std::atoi(text.substr(start, end - start).c_str());
-        frozenStatus[cell] = std::clamp(level, 0, Stage::MAX_FROZEN_LEVEL);
+        frozenStatus[cell] = std::clamp(level, 0, Stage::kMaxFrozenLevel);
         if (frozenStatus[cell] != level)
             logError("Stage file \"%s\": \"FrozenStatus\" piece %d is %d, outside 0 to %d; read as %d", path, cell,
-                     level, Stage::MAX_FROZEN_LEVEL, frozenStatus[cell]);
+                     level, Stage::kMaxFrozenLevel, frozenStatus[cell]);
         start = end + 1;
     }
 }
 
 // Every kind from its name; a missing one weighs 0, and so does a negative
 // weight, which no draw could make sense of.
-void readWeights(const ValueMap& weights, const char* path, int (&itemWeights)[ItemType::COUNT]) {
-    for (int id = 0; id < ItemType::COUNT; ++id) {
+void readWeights(const ValueMap& weights, const char* path, int (&itemWeights)[ItemType::kCount]) {
+    for (int id = 0; id < ItemType::kCount; ++id) {
         const char* name = ItemType::getItemType(id)->getName();
         const Value* weight = find(weights, name);
         itemWeights[id] = weight ? weight->asInt() : 0;
@@ -82,7 +82,7 @@ bool Stage::loadStage(Stage& stage, const char* path) {
 }
 
 int Stage::getWeightOfItem(int id) const {
-    if (!GAME_ASSERT(id >= 0 && id < ItemType::COUNT, "Item kind id out of range", GAME_SOURCE("Stage"))) return 0;
+    if (!GAME_ASSERT(id >= 0 && id < ItemType::kCount, "Item kind id out of range", GAME_SOURCE("Stage"))) return 0;
     return itemWeights[id];
 }
 
@@ -98,7 +98,7 @@ void Stage::log() const {
     logDebug("Target 2: %d", target2);
     logDebug("Target 3: %d", target3);
     logDebug("Time: %d", time);
-    for (int id = 0; id < ItemType::COUNT; ++id) {
+    for (int id = 0; id < ItemType::kCount; ++id) {
         logDebug("%s: %d", ItemType::getItemType(id)->getName(), itemWeights[id]);
     }
 }

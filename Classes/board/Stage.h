@@ -7,8 +7,8 @@
 // value, copied freely.
 class Stage {
 public:
-    static constexpr int CELL_COUNT = 49;
-    static constexpr int MAX_FROZEN_LEVEL = 3;
+    static constexpr int kCellCount = 49;
+    static constexpr int kMaxFrozenLevel = 3;
 
     Stage();
 
@@ -36,7 +36,7 @@ public:
     int target3 = 0;
     int time = -1;
     int actionCount = -1;
-    int itemWeights[ItemType::COUNT];
+    int itemWeights[ItemType::kCount];
     // Entry k is the cell in row k / 7 (row 0 at the bottom), column k % 7.
-    int frozenStatus[CELL_COUNT];
+    int frozenStatus[kCellCount];
 };

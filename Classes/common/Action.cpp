@@ -135,7 +135,7 @@ bool Pair::init(Action* first, Action* second, int mode) {
     // Fixed lines, so the logged texts stay the same when this file changes.
     checkAssert(!first_, "E8787987876", kSource, "init", 390);
     checkAssert(!second_, "E8787987877", kSource, "init", 391);
-    bool knownMode = checkAssert(mode >= ONE_AFTER_ANOTHER && mode <= UNTIL_BOTH_DONE, "E8989098909", kSource,
+    bool knownMode = checkAssert(mode >= kOneAfterAnother && mode <= kUntilBothDone, "E8989098909", kSource,
                                  "init", 392);
     if (!GAME_ASSERT(first && second, "Pair needs two actions", kSource) || !knownMode) return false;
     first_ = first;
@@ -182,17 +182,17 @@ void Pair::startWithTarget(SceneNode* target) {
     firstRunning_ = false;
     secondRunning_ = false;
     bool firstDone = launch(first_.get(), firstRunning_);
-    if (mode_ == ONE_AFTER_ANOTHER) {
+    if (mode_ == kOneAfterAnother) {
         done_ = firstDone && launch(second_.get(), secondRunning_);
         return;
     }
     bool secondDone = launch(second_.get(), secondRunning_);
-    done_ = mode_ == UNTIL_EITHER_DONE ? firstDone || secondDone : firstDone && secondDone;
+    done_ = mode_ == kUntilEitherDone ? firstDone || secondDone : firstDone && secondDone;
 }
 
 void Pair::step(float dt) {
     if (done_) return;
-    if (mode_ == ONE_AFTER_ANOTHER) {
+    if (mode_ == kOneAfterAnother) {
         // The second starts in the frame the first ends and steps from the next.
         if (firstRunning_) {
             if (advance(first_.get(), firstRunning_, dt)) done_ = launch(second_.get(), secondRunning_);
@@ -203,7 +203,7 @@ void Pair::step(float dt) {
     }
     bool firstDone = advance(first_.get(), firstRunning_, dt);
     bool secondDone = advance(second_.get(), secondRunning_, dt);
-    done_ = mode_ == UNTIL_EITHER_DONE ? firstDone || secondDone : firstDone && secondDone;
+    done_ = mode_ == kUntilEitherDone ? firstDone || secondDone : firstDone && secondDone;
 }
 
 void Pair::stop() {
@@ -224,7 +224,7 @@ Shake* Shake::create(Shaker* shaker) {
 bool Shake::init(Shaker* shaker) {
     if (!GAME_ASSERT(shaker, "Shake needs a shaker", kSource)) return false;
     shaker_ = shaker;
-    appliedOffset_ = Point::ZERO;
+    appliedOffset_ = Point::kZero;
     done_ = false;
     return true;
 }
@@ -246,9 +246,9 @@ void Shake::moveTargetBy(const Point& offset) { target_->setPosition(target_->ge
 
 void Shake::startWithTarget(SceneNode* target) {
     ActionInterval::startWithTarget(target);
-    if (appliedOffset_ != Point::ZERO) {
+    if (appliedOffset_ != Point::kZero) {
         moveTargetBy(-appliedOffset_);
-        appliedOffset_ = Point::ZERO;
+        appliedOffset_ = Point::kZero;
     }
     done_ = false;
     shaker_->play();
@@ -266,7 +266,7 @@ void Shake::step(float dt) {
 void Shake::stop() {
     if (!done_) shaker_->stop(true);
     if (target_) moveTargetBy(-appliedOffset_);
-    appliedOffset_ = Point::ZERO;
+    appliedOffset_ = Point::kZero;
     done_ = true;
     ActionInterval::stop();
 }

@@ -106,9 +106,9 @@ private:
 // pair stops.
 class Pair : public ActionInterval {
 public:
-    static constexpr int ONE_AFTER_ANOTHER = 0;
-    static constexpr int UNTIL_EITHER_DONE = 1;
-    static constexpr int UNTIL_BOTH_DONE = 2;
+    static constexpr int kOneAfterAnother = 0;
+    static constexpr int kUntilEitherDone = 1;
+    static constexpr int kUntilBothDone = 2;
 
     static Pair* create(Action* first, Action* second, int mode);
     // False (logged) without both actions or with a mode outside 0 to 2.
@@ -130,7 +130,7 @@ private:
 
     RefPtr<Action> first_;
     RefPtr<Action> second_;
-    int mode_ = ONE_AFTER_ANOTHER;
+    int mode_ = kOneAfterAnother;
     bool done_ = true;
     bool firstRunning_ = false;
     bool secondRunning_ = false;

@@ -6,7 +6,7 @@
 #include "engine/base/Random.h"
 
 namespace {
-constexpr float PI = 3.14159265358979f;
+constexpr float kPi = 3.14159265358979f;
 }
 
 CircularShaker* CircularShaker::create(float minRadius, float maxRadius, float speed) {
@@ -31,8 +31,8 @@ Point CircularShaker::pointOnRing() const {
 }
 
 void CircularShaker::play() {
-    legStart = Point::ZERO;
-    angle = randomFraction() * 2 * PI;
+    legStart = Point::kZero;
+    angle = randomFraction() * 2 * kPi;
     legDelta = pointOnRing();
     legDuration = legDelta.length() / speed;
     legElapsed = 0;
@@ -50,12 +50,12 @@ bool CircularShaker::update(float dt) {
     }
     if (stopping) {
         finished = true;
-        offset = Point::ZERO;
+        offset = Point::kZero;
         return true;
     }
     legStart += legDelta;
     // Back across the ring, within a quarter turn of straight back.
-    angle = angle + PI + (2 * randomFraction() - 1) * PI / 2;
+    angle = angle + kPi + (2 * randomFraction() - 1) * kPi / 2;
     legDelta = pointOnRing() - legStart;
     legDuration = legDelta.length() / speed;
     legElapsed = 0;
@@ -66,7 +66,7 @@ bool CircularShaker::update(float dt) {
 void CircularShaker::stop(bool immediately) {
     if (stopping) return;
     stopping = true;
-    if (immediately || offset == Point::ZERO) {
+    if (immediately || offset == Point::kZero) {
         finished = true;
         return;
     }

@@ -13,7 +13,7 @@ GridNode* GridNode::create(int columns, int rows, float cellSize) {
 }
 
 bool GridNode::init(int columns, int rows, float cellWidth, float cellHeight) {
-    if (!GAME_ASSERT(columns >= 0 && rows >= 0 && columns <= MAX_CELLS && rows <= MAX_CELLS && cellWidth >= 0 &&
+    if (!GAME_ASSERT(columns >= 0 && rows >= 0 && columns <= kMaxCells && rows <= kMaxCells && cellWidth >= 0 &&
                          cellHeight >= 0,
                      "A grid needs 0 to 4096 columns and rows and cell sizes of 0 or more",
                      GAME_SOURCE("common/GridNode")))

@@ -12,12 +12,12 @@ public:
     static GridNode* create(int columns, int rows, float cellSize);
 
     using ShapeNode::init;
-    // False (logged) for counts outside 0 to MAX_CELLS or negative cell sizes.
+    // False (logged) for counts outside 0 to kMaxCells or negative cell sizes.
     virtual bool init(int columns, int rows, float cellWidth, float cellHeight);
 
     void setContentSize(const Size& size) override;
 
-    static constexpr int MAX_CELLS = 4096;
+    static constexpr int kMaxCells = 4096;
 
     int getColumns() const { return columns_; }
     int getRows() const { return rows_; }

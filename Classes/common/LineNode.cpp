@@ -6,7 +6,7 @@ LineNode* LineNode::create(const Point& start, const Point& end) {
     return createAutoreleased<LineNode>([&](LineNode& node) { return node.init(start, end); });
 }
 
-LineNode* LineNode::create() { return create(Point::ZERO, Point::ZERO); }
+LineNode* LineNode::create() { return create(Point::kZero, Point::kZero); }
 
 bool LineNode::init(const Point& start, const Point& end) {
     if (!PathNode::init()) return false;

@@ -7,7 +7,7 @@
 
 namespace {
 const char* const kSource = GAME_SOURCE("common/RoundShapeNode");
-constexpr float TWO_PI = 6.28318530717958647692f;
+constexpr float kTwoPi = 6.28318530717958647692f;
 }  // namespace
 
 bool RoundShapeNode::initRound(float radius, float pixelsPerSegment, bool solid) {
@@ -28,9 +28,9 @@ bool RoundShapeNode::initRound(float radius, float pixelsPerSegment, bool solid)
 // Whole segments of about pixelsPerSegment along the rim, kept in a range
 // that never divides by zero nor overflows the count.
 int RoundShapeNode::segmentsFor(float radius, float pixelsPerSegment) {
-    float segments = (radius * TWO_PI - 1) / pixelsPerSegment + 1;
-    if (!(segments >= MIN_SEGMENTS)) return MIN_SEGMENTS;
-    return static_cast<int>(std::min(segments, static_cast<float>(MAX_SEGMENTS)));
+    float segments = (radius * kTwoPi - 1) / pixelsPerSegment + 1;
+    if (!(segments >= kMinSegments)) return kMinSegments;
+    return static_cast<int>(std::min(segments, static_cast<float>(kMaxSegments)));
 }
 
 void RoundShapeNode::setRadius(float radius) {
@@ -52,12 +52,12 @@ void RoundShapeNode::setPixelsPerSegment(float pixelsPerSegment) {
 
 void RoundShapeNode::setNumberOfSegments(int numberOfSegments) {
     if (numberOfSegments == numberOfSegments_) return;
-    if (!GAME_ASSERT(numberOfSegments >= MIN_SEGMENTS && numberOfSegments <= MAX_SEGMENTS,
+    if (!GAME_ASSERT(numberOfSegments >= kMinSegments && numberOfSegments <= kMaxSegments,
                      "A round shape needs between 3 and 8192 segments", kSource))
         return;
     numberOfSegments_ = numberOfSegments;
     // A shape of no size keeps its density, so a later radius still has one.
-    if (radius_ > 0) pixelsPerSegment_ = radius_ * TWO_PI / static_cast<float>(numberOfSegments);
+    if (radius_ > 0) pixelsPerSegment_ = radius_ * kTwoPi / static_cast<float>(numberOfSegments);
     dirty_ = true;
 }
 
@@ -69,7 +69,7 @@ void RoundShapeNode::setSolid(bool solid) {
 
 Point RoundShapeNode::getRimPoint(float radius, int k) const {
     const Size& size = getContentSize();
-    float angle = TWO_PI * static_cast<float>(k) / static_cast<float>(numberOfSegments_);
+    float angle = kTwoPi * static_cast<float>(k) / static_cast<float>(numberOfSegments_);
     return Point(size.width / 2 + radius * std::cos(angle), size.height / 2 + radius * std::sin(angle));
 }
 

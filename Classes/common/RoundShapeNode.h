@@ -24,8 +24,8 @@ public:
     int getVertexCapacity() const { return vertexCapacity_; }
 
     // Few enough segments for any radius on screen, many enough for a shape.
-    static constexpr int MIN_SEGMENTS = 3;
-    static constexpr int MAX_SEGMENTS = 8192;
+    static constexpr int kMinSegments = 3;
+    static constexpr int kMaxSegments = 8192;
 
 protected:
     // False (logged) for a negative radius or pixels per segment not above 0.
@@ -47,7 +47,7 @@ private:
     std::unique_ptr<Point[]> vertices_;
     float radius_ = 0;
     float pixelsPerSegment_ = 1;
-    int numberOfSegments_ = MIN_SEGMENTS;
+    int numberOfSegments_ = kMinSegments;
     bool solid_ = true;
     int vertexCapacity_ = 0;
     bool dirty_ = true;

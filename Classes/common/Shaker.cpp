@@ -12,7 +12,7 @@ void Shaker::stop(bool /*immediately*/) {}
 
 bool Shaker::isFinished() const { return true; }
 
-Point Shaker::getDeltaPosition() const { return Point::ZERO; }
+Point Shaker::getDeltaPosition() const { return Point::kZero; }
 
 Shaker* Shaker::clone() const {
     // A fixed line, so the logged text stays the same when this file changes.

@@ -8,7 +8,7 @@ BaseButton* BaseButton::create(const ButtonCallback& callback) {
 
 bool BaseButton::init(const ButtonCallback& callback) {
     if (!AbstractButton::init(callback)) return false;
-    setTouchExtra(DEFAULT_TOUCH_EXTRA);
+    setTouchExtra(kDefaultTouchExtra);
     setAnchorPoint(Point(0.5f, 0.5f));
     return true;
 }

@@ -26,10 +26,10 @@ public:
     virtual void setTouchExtraBottom(float extra) { touchExtraBottom_ = extra; }
 
 private:
-    static constexpr float DEFAULT_TOUCH_EXTRA = 3;
+    static constexpr float kDefaultTouchExtra = 3;
 
-    float touchExtraLeft_ = DEFAULT_TOUCH_EXTRA;
-    float touchExtraTop_ = DEFAULT_TOUCH_EXTRA;
-    float touchExtraRight_ = DEFAULT_TOUCH_EXTRA;
-    float touchExtraBottom_ = DEFAULT_TOUCH_EXTRA;
+    float touchExtraLeft_ = kDefaultTouchExtra;
+    float touchExtraTop_ = kDefaultTouchExtra;
+    float touchExtraRight_ = kDefaultTouchExtra;
+    float touchExtraBottom_ = kDefaultTouchExtra;
 };

@@ -7,14 +7,14 @@
 #include "engine/scene/Sprite.h"
 
 namespace {
-constexpr float PRESSED_SCALE = 1.3f;
-constexpr float SCALE_SECONDS = 0.1f;
-constexpr std::uint8_t GLOW_OPACITY = 150;
+constexpr float kPressedScale = 1.3f;
+constexpr float kScaleSeconds = 0.1f;
+constexpr std::uint8_t kGlowOpacity = 150;
 
 Sprite* makeLayer(SpriteFrame* frame) {
     Sprite* layer = Sprite::createWithSpriteFrame(frame);
-    layer->setAnchorPoint(Point::ZERO);
-    layer->setPosition(Point::ZERO);
+    layer->setAnchorPoint(Point::kZero);
+    layer->setPosition(Point::kZero);
     return layer;
 }
 }  // namespace
@@ -42,7 +42,7 @@ bool PopupButton::init(Sprite* picture, const ButtonCallback& callback) {
     }
     // The sprite keeps no frame of its own; its texture rectangle and size
     // describe what it shows.
-    SpriteFrame* frame = SpriteFrame::create(picture->getTexture(), picture->getTextureRect(), false, Point::ZERO,
+    SpriteFrame* frame = SpriteFrame::create(picture->getTexture(), picture->getTextureRect(), false, Point::kZero,
                                              picture->getContentSize());
     return initWithFrame(frame, callback);
 }
@@ -55,7 +55,7 @@ bool PopupButton::initWithFrame(SpriteFrame* frame, const ButtonCallback& callba
 
     glow_ = makeLayer(frame);
     glow_->setBlendMode(BlendMode::Additive);
-    glow_->setOpacity(GLOW_OPACITY);
+    glow_->setOpacity(kGlowOpacity);
     glow_->setVisible(false);
     addChild(glow_);
     return true;
@@ -64,7 +64,7 @@ bool PopupButton::initWithFrame(SpriteFrame* frame, const ButtonCallback& callba
 void PopupButton::onSelected() {
     if (!isTouchEnabled()) return;
     glow_->setVisible(true);
-    scaleTo(PRESSED_SCALE);
+    scaleTo(kPressedScale);
 }
 
 void PopupButton::onUnselected() {
@@ -76,9 +76,9 @@ void PopupButton::onUnselected() {
 // One press animation at a time, so a quick in-and-out never leaves two
 // scales fighting over the button.
 void PopupButton::scaleTo(float scale) {
-    stopActionByTag(PRESS_SCALE_TAG);
-    Action* action = ScaleTo::create(SCALE_SECONDS, scale);
-    action->setTag(PRESS_SCALE_TAG);
+    stopActionByTag(kPressScaleTag);
+    Action* action = ScaleTo::create(kScaleSeconds, scale);
+    action->setTag(kPressScaleTag);
     runAction(action);
 }
 

@@ -25,7 +25,7 @@ public:
     Sprite* getGlow() const { return glow_; }
 
 private:
-    static constexpr int PRESS_SCALE_TAG = 0x5CA1E;
+    static constexpr int kPressScaleTag = 0x5CA1E;
 
     bool initWithFrame(SpriteFrame* frame, const ButtonCallback& callback);
     void scaleTo(float scale);

@@ -10,7 +10,7 @@ const Point HIGHLIGHT_POSITION(-6, -6);
 
 Sprite* makePicture(const char* frameName, const Point& position) {
     Sprite* picture = Sprite::createWithSpriteFrameName(frameName);
-    picture->setAnchorPoint(Point::ZERO);
+    picture->setAnchorPoint(Point::kZero);
     picture->setPosition(position);
     return picture;
 }
@@ -34,11 +34,11 @@ bool ToogleButton::init(const char* onFrame, const char* offFrame, const char* h
     highlight_->setVisible(false);
     addChild(highlight_);
 
-    onPicture_ = makePicture(onFrame, Point::ZERO);
+    onPicture_ = makePicture(onFrame, Point::kZero);
     addChild(onPicture_);
     setContentSize(onPicture_->getContentSize());
 
-    offPicture_ = makePicture(offFrame, Point::ZERO);
+    offPicture_ = makePicture(offFrame, Point::kZero);
     addChild(offPicture_);
     setContentSize(offPicture_->getContentSize());
 

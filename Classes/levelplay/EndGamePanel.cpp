@@ -18,5 +18,5 @@ void EndGamePanel::onBackPressed() { goHome(); }
 void EndGamePanel::goHome() {
     onDisappear();
     if (listener) listener->onQuitGame();
-    playEffect(CLICK_SOUND);
+    playEffect(kClickSound);
 }

@@ -21,7 +21,7 @@ void GamePanel::onDisappear() { setVisible(false); }
 bool GamePanel::fadeTo(SceneNode* scene) {
     Scene* next = dynamic_cast<Scene*>(scene);
     if (!next) return false;
-    TransitionFade* fade = TransitionFade::create(FADE_SECONDS, next);
+    TransitionFade* fade = TransitionFade::create(kFadeSeconds, next);
     Director::getInstance().replaceScene(fade ? static_cast<Scene*>(fade) : next);
     return true;
 }
@@ -53,7 +53,7 @@ RectangleNode* GamePanel::addContainer(SceneNode* parent) {
     RectangleNode* container = RectangleNode::create(true);
     container->setContentSize(window);
     container->setAnchorPoint(Point(0.5f, 0.5f));
-    container->setColor(Color3B::BLACK);
+    container->setColor(Color3B::kBlack);
     container->setOpacity(0);
     container->setPosition(window.width / 2, window.height / 2);
     parent->addChild(container);
@@ -104,7 +104,7 @@ MySkeletonAnimation* GamePanel::addMascot(const char* animation, SceneNode* pare
 }
 
 Label* GamePanel::addLevelTitle(float size, SceneNode* parent, const Point& position) {
-    return addLabel(getString("Level %d", theUserData.getCurrentLevel() + 1), TITLE_FONT, size, Color3B::GREEN, parent,
+    return addLabel(getString("Level %d", theUserData.getCurrentLevel() + 1), kTitleFont, size, Color3B::kGreen, parent,
                     position);
 }
 
@@ -112,8 +112,8 @@ void GamePanel::addScoreBoard(int score, const Color3B& scoreColor, SceneNode* p
     Sprite* board = addPicture("table1.png", parent, position);
     if (!board) return;
     board->setAnchorPoint(Point(0.5f, 0.5f));
-    addLabel(getString("%d", score), TEXT_FONT, 40, scoreColor, board, Point(100, 40));
-    addLabel("Score", TEXT_FONT, 35, Color3B::WHITE, board, Point(100, 102));
+    addLabel(getString("%d", score), kTextFont, 40, scoreColor, board, Point(100, 40));
+    addLabel("Score", kTextFont, 35, Color3B::kWhite, board, Point(100, 102));
 }
 
 Size GamePanel::getWindowSize() { return Director::getInstance().getWinSize(); }

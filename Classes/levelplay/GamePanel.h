@@ -21,11 +21,11 @@ class Touch;
 // they are built of, and their sounds.
 class GamePanel : public Layer {
 public:
-    static constexpr const char* TITLE_FONT = "fonts/Abduction.ttf";
-    static constexpr const char* TEXT_FONT = "fonts/Marker Felt.ttf";
-    static constexpr const char* CLICK_SOUND = "sounds/buttontouch.mp3";
-    static constexpr const char* PLAY_SOUND = "sounds/effect2.ogg";
-    static constexpr float FADE_SECONDS = 1.5f;
+    static constexpr const char* kTitleFont = "fonts/Abduction.ttf";
+    static constexpr const char* kTextFont = "fonts/Marker Felt.ttf";
+    static constexpr const char* kClickSound = "sounds/buttontouch.mp3";
+    static constexpr const char* kPlaySound = "sounds/effect2.ogg";
+    static constexpr float kFadeSeconds = 1.5f;
 
     // The buttons' callback.
     virtual void onActionPerformed(EngineObject* sender, int actionId) = 0;
@@ -53,7 +53,7 @@ protected:
                     const Point& position);
     // The rabbit, looping one of its animations.
     MySkeletonAnimation* addMascot(const char* animation, SceneNode* parent, const Point& position, int z,
-                                   int tag = INVALID_TAG);
+                                   int tag = kInvalidTag);
     // "Level %d" with the number of the current level.
     Label* addLevelTitle(float size, SceneNode* parent, const Point& position);
     // The board with the score and its caption.

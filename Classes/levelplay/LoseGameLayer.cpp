@@ -15,20 +15,20 @@ void LoseGameLayer::construct(IEndGameListener* endListener, int score) {
     Point middle = open(endListener, "Lose.png");
     addPicture("CanhCay.png", this, Point(middle.x, 300));
     addMascot("Lose", this, Point(middle.x - 150, 310), 10);
-    addButton("replay.png", REPLAY_ACTION, this, Point(middle.x - 95, 190), 20);
-    addButton("home.png", HOME_ACTION, this, Point(middle.x + 95, 190), 20);
+    addButton("replay.png", kReplayAction, this, Point(middle.x - 95, 190), 20);
+    addButton("home.png", kHomeAction, this, Point(middle.x + 95, 190), 20);
     addLevelTitle(40, this, Point(middle.x + 120, middle.y + 50));
-    addScoreBoard(score, Color3B::WHITE, container, Point(middle.x + 120, middle.y - 50));
+    addScoreBoard(score, Color3B::kWhite, container, Point(middle.x + 120, middle.y - 50));
     EasyTrackerHelper::trackView(getString("LoseGame-Level-%d", theUserData.getCurrentLevel() + 1));
     playMusic("sounds/gameover.mp3");
 }
 
 void LoseGameLayer::onActionPerformed(EngineObject*, int actionId) {
-    if (actionId == REPLAY_ACTION) {
+    if (actionId == kReplayAction) {
         onDisappear();
         if (listener) listener->onRetryGame();
-        playEffect(CLICK_SOUND);
-    } else if (actionId == HOME_ACTION) {
+        playEffect(kClickSound);
+    } else if (actionId == kHomeAction) {
         goHome();
     }
 }

@@ -7,8 +7,8 @@ class IEndGameListener;
 // The panel of a lost level: its score, a retry and the way to the map.
 class LoseGameLayer : public EndGamePanel {
 public:
-    static constexpr int REPLAY_ACTION = 0;
-    static constexpr int HOME_ACTION = 1;
+    static constexpr int kReplayAction = 0;
+    static constexpr int kHomeAction = 1;
 
     static LoseGameLayer* create();
 

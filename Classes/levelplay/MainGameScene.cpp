@@ -43,23 +43,23 @@
 MainGameScene* l_pScene = nullptr;
 
 namespace {
-const char* const FONT = "fonts/Marker Felt.ttf";
-const char* const DARK_STAR = "NgoiSaoDen.png";
-const char* const GOLD_STAR = "NgoiSaoVang.png";
-const char* const BURST = "particles/saono3.plist";
-const char* const MUSIC = "sounds/background.ogg";
-constexpr float FRAME_CUT = 648;
-constexpr int PANEL_Z = 6;
-constexpr int VEILED = 200;
-constexpr float END_DELAY = 1.5f;
+const char* const kFont = "fonts/Marker Felt.ttf";
+const char* const kDarkStar = "NgoiSaoDen.png";
+const char* const kGoldStar = "NgoiSaoVang.png";
+const char* const kBurst = "particles/saono3.plist";
+const char* const kMusic = "sounds/background.ogg";
+constexpr float kFrameCut = 648;
+constexpr int kPanelZ = 6;
+constexpr int kVeiled = 200;
+constexpr float kEndDelay = 1.5f;
 // Tag of the action that animates the clock bar; while it runs the bar
 // ignores the clock.
-constexpr int BAR_ANIMATION_TAG = 0xBA5;
-constexpr float LOW_PERCENT = 15;
+constexpr int kBarAnimationTag = 0xBA5;
+constexpr float kLowPercent = 15;
 // The end panels go by their class names, so that a replay can find the
 // last run's panel and take it away.
-const char* const WIN_PANEL = "WinGameLayer";
-const char* const LOSE_PANEL = "LoseGameLayer";
+const char* const kWinPanel = "WinGameLayer";
+const char* const kLosePanel = "LoseGameLayer";
 
 // The tablet design stands the plates lower.
 float tabletOffset() { return l_bDesignForTablets ? 40 : 0; }
@@ -136,12 +136,12 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
 
     Size visible = Director::getInstance().getVisibleSize();
     dimmer = RectangleNode::create(true);
-    dimmer->setColor(Color3B::BLACK);
+    dimmer->setColor(Color3B::kBlack);
     dimmer->setContentSize(Size(visible.width + 200, visible.height + 200));
     dimmer->setAnchorPoint(Point(0.5f, 0.5f));
     dimmer->setPosition(visible.width / 2, visible.height / 2);
-    dimmer->setOpacity(VEILED);
-    addChild(dimmer, PANEL_Z);
+    dimmer->setOpacity(kVeiled);
+    addChild(dimmer, kPanelZ);
     createPanels();
 
     board->setAnchorPoint(Point(0.5f, 0.5f));
@@ -172,25 +172,25 @@ void MainGameScene::createPanels() {
     playedLevel_ = theUserData.getCurrentLevel();
     startPanel = StartGameTarget::create();
     startPanel->construct(this, stage.getTarget(), stage.getTime(), stage.getActionCount());
-    addChild(startPanel, PANEL_Z);
+    addChild(startPanel, kPanelZ);
     pausePanel = PauseGameLayer::create();
     pausePanel->construct();
-    addChild(pausePanel, PANEL_Z);
+    addChild(pausePanel, kPanelZ);
     pausePanel->setVisible(false);
 }
 
 void MainGameScene::showWinPanel(int stars) {
     WinGameLayer* panel = WinGameLayer::create();
     panel->construct(this, score, stars);
-    panel->setName(WIN_PANEL);
-    addChild(panel, PANEL_Z);
+    panel->setName(kWinPanel);
+    addChild(panel, kPanelZ);
 }
 
 void MainGameScene::showLosePanel() {
     LoseGameLayer* panel = LoseGameLayer::create();
     panel->construct(this, score);
-    panel->setName(LOSE_PANEL);
-    addChild(panel, PANEL_Z);
+    panel->setName(kLosePanel);
+    addChild(panel, kPanelZ);
 }
 // ------------------------------------------------------------------------
 
@@ -255,7 +255,7 @@ void MainGameScene::addScore(const Point& position, int points, int multiplier) 
     popup->setPosition(position);
     popup->setScale(0.2f);
     popup->setOpacity(0);
-    addChild(popup, 3, SCORE_POPUP_TAG);
+    addChild(popup, 3, kScorePopupTag);
     popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * randomFraction(), scorePlate->getPosition(), 50, 2),
                                       RemoveSelf::create()));
     popup->runAction(Sequence::create({FadeIn::create(0.2f), DelayTime::create(1), FadeOut::create(0.2f)}));
@@ -302,7 +302,7 @@ void MainGameScene::showTarget(int number, int value) {
 void MainGameScene::setStarsEarned(int count) {
     Sprite* stars[] = {star1, star2, star3};
     for (int i = 0; i < 3; ++i)
-        stars[i]->setSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(i < count ? GOLD_STAR : DARK_STAR));
+        stars[i]->setSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(i < count ? kGoldStar : kDarkStar));
 }
 
 Sprite* MainGameScene::getStar(int index) const {
@@ -311,7 +311,7 @@ Sprite* MainGameScene::getStar(int index) const {
 }
 
 void MainGameScene::playBurst(SceneNode* plate) {
-    ParticleSystem* burst = ParticleSystem::create(BURST);
+    ParticleSystem* burst = ParticleSystem::create(kBurst);
     if (!burst) return;
     burst->setAutoRemoveOnFinish(true);
     burst->setPosition(80, 30);
@@ -344,9 +344,9 @@ void MainGameScene::setCurrentMove(int moves) {
 }
 
 void MainGameScene::refreshTimeBar(float percentage) {
-    if (timeBar->getActionByTag(BAR_ANIMATION_TAG)) return;
+    if (timeBar->getActionByTag(kBarAnimationTag)) return;
     timeBar->setPercentage(percentage);
-    if (percentage < LOW_PERCENT && !lowWarned) {
+    if (percentage < kLowPercent && !lowWarned) {
         playMascot("TimeEnd", true, 8);
         lowWarned = true;
     }
@@ -365,8 +365,8 @@ void MainGameScene::onFinishMoved() {
 
 void MainGameScene::onPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
     Point middle = (board->getWorldPosition(peach) + board->getWorldPosition(hourglass)) * 0.5f;
-    Label* label = Label::createWithTTF("Double Time", FONT, 28);
-    label->setColor(Color3B::GREEN);
+    Label* label = Label::createWithTTF("Double Time", kFont, 28);
+    label->setColor(Color3B::kGreen);
     label->setPosition(middle);
     label->setVisible(false);
     addChild(label, 100);
@@ -444,7 +444,7 @@ void MainGameScene::runBarTo(float percentage, float duration, SceneNode* follow
             tip->setPosition(getStubPosition(animated));
     });
     Action* animation = Sequence::create(follow, CallFunc::create(then));
-    animation->setTag(BAR_ANIMATION_TAG);
+    animation->setTag(kBarAnimationTag);
     timeBar->runAction(animation);
 }
 
@@ -461,10 +461,10 @@ void MainGameScene::onTimeOut() {
     setPaused(false);
     endUnderway_ = false;
     ending = true;
-    endCountdown = END_DELAY;
+    endCountdown = kEndDelay;
     board->setTouchEnable(false);
     board->onEndGame();
-    fadeDimmer(END_DELAY, VEILED);
+    fadeDimmer(kEndDelay, kVeiled);
 }
 
 void MainGameScene::endGame() {
@@ -510,9 +510,9 @@ void MainGameScene::setPaused(bool paused) {
 }
 
 void MainGameScene::onActionPerformed(EngineObject*, int action) {
-    if (action == PAUSE_ACTION) {
+    if (action == kPauseAction) {
         if (showPausePanel()) playEffect("sounds/buttontouch.mp3");
-    } else if (action == SOUND_ACTION) {
+    } else if (action == kSoundAction) {
         theUserData.setSoundOn(!theUserData.isSoundOn());
         if (theUserData.isSoundOn()) {
             playMusic();
@@ -532,7 +532,7 @@ bool MainGameScene::showPausePanel() {
     if (isLevelBeingDecided()) return false;
     setPaused(true);
     pausePanel->setVisible(true);
-    fadeDimmer(0.5f, VEILED);
+    fadeDimmer(0.5f, kVeiled);
     return true;
 }
 
@@ -543,11 +543,11 @@ void MainGameScene::onResumeGame() {
 
 void MainGameScene::setInteractionEnabled(bool enabled) {
     if (enabled) {
-        removeChildByTag(GLASS_TAG);
-    } else if (!getChildByTag(GLASS_TAG)) {
+        removeChildByTag(kGlassTag);
+    } else if (!getChildByTag(kGlassTag)) {
         Glass* glass = Glass::create();
         glass->setContentSize(Director::getInstance().getVisibleSize());
-        addChild(glass, 5, GLASS_TAG);
+        addChild(glass, 5, kGlassTag);
     }
 }
 
@@ -555,7 +555,7 @@ void MainGameScene::onRetryGame() {
     replay();
     // A retry from the pause panel ends the pause as well.
     onResumeGame();
-    removeChildByTag(GLASS_TAG);
+    removeChildByTag(kGlassTag);
 }
 
 void MainGameScene::replay() {
@@ -568,10 +568,10 @@ void MainGameScene::reset() {
     ending = false;
     endUnderway_ = false;
     stopAllActions();
-    while (getChildByTag(SCORE_POPUP_TAG)) removeChildByTag(SCORE_POPUP_TAG);
+    while (getChildByTag(kScorePopupTag)) removeChildByTag(kScorePopupTag);
     // A hidden end panel would still answer the back key, and a win has
     // already moved the progress on to the next level.
-    for (const char* name : {WIN_PANEL, LOSE_PANEL})
+    for (const char* name : {kWinPanel, kLosePanel})
         while (SceneNode* panel = getChildByName(name)) panel->removeFromParentAndCleanup(true);
     theUserData.setCurrentLevel(playedLevel_);
     pausePanel->setVisible(false);
@@ -651,11 +651,11 @@ void MainGameScene::playEffect(const char* file) const {
 }
 
 void MainGameScene::playMusic() const {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic(MUSIC, true);
+    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic(kMusic, true);
 }
 
 Label* MainGameScene::makeLabel(const char* text, float size, SceneNode* parent, const Point& position, int z) {
-    Label* label = Label::createWithTTF(text, FONT, size);
+    Label* label = Label::createWithTTF(text, kFont, size);
     label->setAnchorPoint(Point(0.5f, 0.5f));
     label->setPosition(position);
     parent->addChild(label, z);
@@ -672,16 +672,16 @@ void MainGameScene::buildFrames(const char* frameName) {
         addChild(upperFrame, 1);
     }
     lowerFrame->setAnchorPoint(Point(0.5f, 1));
-    lowerFrame->setPosition(visibleWidth / 2, FRAME_CUT);
+    lowerFrame->setPosition(visibleWidth / 2, kFrameCut);
     upperFrame->setAnchorPoint(Point(0.5f, 0));
-    upperFrame->setPosition(visibleWidth / 2, FRAME_CUT);
+    upperFrame->setPosition(visibleWidth / 2, kFrameCut);
     if (!frame) {
         logError("Missing picture %s", frameName);
         return;
     }
     // Both halves share the frame's texture; the texture's y runs downwards.
     const Rect& rect = frame->getRect();
-    float cut = std::min(FRAME_CUT, rect.size.height);
+    float cut = std::min(kFrameCut, rect.size.height);
     lowerFrame->setTexture(frame->getTexture());
     lowerFrame->setTextureRect(Rect(rect.origin.x, rect.origin.y + rect.size.height - cut, rect.size.width, cut));
     upperFrame->setTexture(frame->getTexture());
@@ -705,13 +705,13 @@ void MainGameScene::buildLevelPlate(int level) {
     auto onAction = [this](EngineObject* sender, int action) { onActionPerformed(sender, action); };
     PopupButton* pauseButton = PopupButton::create("Pause.png", onAction);
     if (pauseButton) {
-        pauseButton->setActionID(PAUSE_ACTION);
+        pauseButton->setActionID(kPauseAction);
         pauseButton->setPosition(35, 95);
         levelPlate->addChild(pauseButton);
     }
     ToogleButton* soundButton = ToogleButton::create("SoundOn.png", "SoundOff.png", "EffectTouch.png", onAction);
     if (soundButton) {
-        soundButton->setActionID(SOUND_ACTION);
+        soundButton->setActionID(kSoundAction);
         soundButton->setPosition(85, 95);
         soundButton->setTurnOnOff(theUserData.isSoundOn());
         levelPlate->addChild(soundButton);
@@ -740,13 +740,13 @@ void MainGameScene::buildScorePlate() {
     addChild(scorePlate, 2);
 
     float top = static_cast<float>(std::max(stage.getTarget3(), 1));
-    star3 = frameSprite(DARK_STAR);
+    star3 = frameSprite(kDarkStar);
     star3->setPosition(148, 60);
     star3->setScale(0.8f);
-    star2 = frameSprite(DARK_STAR);
+    star2 = frameSprite(kDarkStar);
     star2->setPosition(stage.getTarget2() * 133 / top + 15, 59);
     star2->setScale(0.7f);
-    star1 = frameSprite(DARK_STAR);
+    star1 = frameSprite(kDarkStar);
     star1->setPosition(stage.getTarget() * 133 / top + 15, 58);
     star1->setScale(0.6f);
     for (Sprite* star : {star3, star2, star1}) scorePlate->addChild(star);

@@ -30,11 +30,11 @@ class MainGameScene : public Layer,
                       public IEndGameListener {
 public:
     // Tag of the glass that blocks touches while a panel is up.
-    static constexpr int GLASS_TAG = 5;
+    static constexpr int kGlassTag = 5;
     // Tag of every flying score pop-up.
-    static constexpr int SCORE_POPUP_TAG = 1;
-    static constexpr int PAUSE_ACTION = 3;
-    static constexpr int SOUND_ACTION = 4;
+    static constexpr int kScorePopupTag = 1;
+    static constexpr int kPauseAction = 3;
+    static constexpr int kSoundAction = 4;
 
     // Null, after logging why, when the level's stage cannot be played.
     static SceneNode* createScene(int level);

@@ -15,25 +15,25 @@ void PauseGameLayer::construct() {
     float middleX = getWindowSize().width / 2;
     addPicture("CanhCay.png", this, Point(middleX, 390));
     addMascot("Pause", this, Point(middleX, 400), 10);
-    addButton("replay.png", REPLAY_ACTION, this, Point(middleX - 150, 230), 20);
-    addButton("play.png", RESUME_ACTION, this, Point(middleX, 280));
-    addButton("home.png", HOME_ACTION, this, Point(middleX + 150, 230));
+    addButton("replay.png", kReplayAction, this, Point(middleX - 150, 230), 20);
+    addButton("play.png", kResumeAction, this, Point(middleX, 280));
+    addButton("home.png", kHomeAction, this, Point(middleX + 150, 230));
 }
 
 void PauseGameLayer::onActionPerformed(EngineObject*, int actionId) {
     switch (actionId) {
-        case RESUME_ACTION:
+        case kResumeAction:
             onDisappear();
             if (l_pScene) l_pScene->onResumeGame();
             break;
-        case REPLAY_ACTION:
+        case kReplayAction:
             if (l_pScene) l_pScene->onRetryGame();
             onDisappear();
             break;
-        case HOME_ACTION: goHome(); return;
+        case kHomeAction: goHome(); return;
         default: return;
     }
-    playEffect(PLAY_SOUND);
+    playEffect(kPlaySound);
 }
 
 void PauseGameLayer::onBackPressed() {
@@ -45,5 +45,5 @@ void PauseGameLayer::onBackPressed() {
 void PauseGameLayer::goHome() {
     onDisappear();
     fadeTo(MapScene::createScene());
-    playEffect(PLAY_SOUND);
+    playEffect(kPlaySound);
 }

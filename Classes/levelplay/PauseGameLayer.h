@@ -6,9 +6,9 @@
 // running play screen, `l_pScene`.
 class PauseGameLayer : public GamePanel {
 public:
-    static constexpr int RESUME_ACTION = 0;
-    static constexpr int REPLAY_ACTION = 1;
-    static constexpr int HOME_ACTION = 2;
+    static constexpr int kResumeAction = 0;
+    static constexpr int kReplayAction = 1;
+    static constexpr int kHomeAction = 2;
 
     static PauseGameLayer* create();
 

@@ -14,8 +14,8 @@
 
 namespace {
 constexpr Color3B ORANGE(255, 127, 0);
-constexpr float TIP_WIDTH = 460;
-constexpr float ICON_SCALE = 0.95f;
+constexpr float kTipWidth = 460;
+constexpr float kIconScale = 0.95f;
 
 struct TipIcon {
     // The shared set is read when the tip is shown: start-up fills it late.
@@ -30,17 +30,17 @@ struct Tip {
     TipIcon icons[2];
 };
 
-const Tip WELCOME = {"Welcome to level 1 - link as long as possible", 0, {}};
-const Tip BOMB_KICK = {"To kick        is NOT to be always the best", 1, {{&g_pBombData, -85, 20}}};
-const Tip KNIFE_CUT = {"Cutting by        can break a better link. Be smart", 1, {{&g_pKnifeData, -60, 32}}};
-const Tip KNIFE_ON_CRAB_APPLE = {
+const Tip kWelcome = {"Welcome to level 1 - link as long as possible", 0, {}};
+const Tip kBombKick = {"To kick        is NOT to be always the best", 1, {{&g_pBombData, -85, 20}}};
+const Tip kKnifeCut = {"Cutting by        can break a better link. Be smart", 1, {{&g_pKnifeData, -60, 32}}};
+const Tip kKnifeOnCrabApple = {
     "You can try to use        \n\nto cut        ", 2, {{&g_pKnifeData, 130, 38}, {&g_pCrabAppleData, 42, -32}}};
-const Tip KNIFE_ON_BOMB = {
+const Tip kKnifeOnBomb = {
     "You can try to use        \n\nto cut        ", 2, {{&g_pKnifeData, 130, 38}, {&g_pBombData, 42, -32}}};
-const Tip PEACH_MULTIPLIES = {"Link with        to get multiple of score", 1, {{&g_pPeachData, -50, 32}}};
-const Tip PEACH_LONG_LINK = {"Link with        as many as possible", 1, {{&g_pPeachData, -15, 32}}};
+const Tip kPeachMultiplies = {"Link with        to get multiple of score", 1, {{&g_pPeachData, -50, 32}}};
+const Tip kPeachLongLink = {"Link with        as many as possible", 1, {{&g_pPeachData, -15, 32}}};
 
-const Tip TIME_TIPS[] = {
+const Tip kTimeTips[] = {
     {"Be careful with        ", 1, {{&g_pHourglassData, 105, 5}}},
     {"Use        to break        ", 2, {{&g_pBombData, -63, 5}, {&g_pHourglassData, 120, 5}}},
     {"Get        next by        \n\nto get double of time",
@@ -49,7 +49,7 @@ const Tip TIME_TIPS[] = {
     {"Increasing time is the key to pass. Good luck...", 0, {}},
 };
 
-const Tip GENERAL_TIPS[] = {
+const Tip kGeneralTips[] = {
     {"Link 4 is better than 2 link 3, so on ..", 0, {}},
     {"Always check out the level requirements", 0, {}},
     {"Try your best to get 3 stars", 0, {}},
@@ -60,15 +60,15 @@ const Tip GENERAL_TIPS[] = {
 // The tip a level always shows, or null when it draws one.
 const Tip* fixedTip(int level) {
     switch (level) {
-        case 0: return &WELCOME;
-        case 3: return &BOMB_KICK;
-        case 10: return &KNIFE_CUT;
-        case 11: return &KNIFE_ON_CRAB_APPLE;
-        case 13: return &KNIFE_ON_BOMB;
-        case 15: return &PEACH_MULTIPLIES;
+        case 0: return &kWelcome;
+        case 3: return &kBombKick;
+        case 10: return &kKnifeCut;
+        case 11: return &kKnifeOnCrabApple;
+        case 13: return &kKnifeOnBomb;
+        case 15: return &kPeachMultiplies;
         case 17:
         case 19:
-        case 28: return &PEACH_LONG_LINK;
+        case 28: return &kPeachLongLink;
         default: return nullptr;
     }
 }
@@ -87,13 +87,13 @@ void StartGameTarget::construct(IStartGameTargetListener* startListener, int tar
     float middleY = window.height / 2;
     container = addContainer(this);
     addLevelTitle(65, container, Point(middleX, middleY + 250));
-    addLabel(getString("Target: %d", target), TEXT_FONT, 35, ORANGE, container, Point(middleX, middleY + 110));
-    addLabel(time > 0 ? getString("Time: %d", time) : getString("Moves: %d", moves), TEXT_FONT, 35, ORANGE, container,
+    addLabel(getString("Target: %d", target), kTextFont, 35, ORANGE, container, Point(middleX, middleY + 110));
+    addLabel(time > 0 ? getString("Time: %d", time) : getString("Moves: %d", moves), kTextFont, 35, ORANGE, container,
              Point(middleX, middleY + 50));
-    playButton = addButton("play.png", PLAY_ACTION, container, Point(middleX, middleY - 250));
-    tipLabel = Label::createWithTTF("", TEXT_FONT, 35, Size(TIP_WIDTH, 0), TextHAlignment::Center);
+    playButton = addButton("play.png", kPlayAction, container, Point(middleX, middleY - 250));
+    tipLabel = Label::createWithTTF("", kTextFont, 35, Size(kTipWidth, 0), TextHAlignment::Center);
     if (tipLabel) {
-        tipLabel->setColor(Color3B::WHITE);
+        tipLabel->setColor(Color3B::kWhite);
         tipLabel->setPosition(middleX, middleY - 100);
         container->addChild(tipLabel);
     }
@@ -104,7 +104,7 @@ void StartGameTarget::construct(IStartGameTargetListener* startListener, int tar
 void StartGameTarget::addTips(int level) {
     if (!tipLabel) return;
     const Tip* tip = fixedTip(level);
-    if (!tip) tip = drawsTimeTip(level) ? &TIME_TIPS[randomBelow(4)] : &GENERAL_TIPS[randomBelow(5)];
+    if (!tip) tip = drawsTimeTip(level) ? &kTimeTips[randomBelow(4)] : &kGeneralTips[randomBelow(5)];
     tipLabel->setString(tip->text);
     for (int i = 0; i < tip->iconCount; ++i) addIcon(*tip->icons[i].data, Point(tip->icons[i].x, tip->icons[i].y));
 }
@@ -114,7 +114,7 @@ void StartGameTarget::addIcon(SkeletonData* data, const Point& offset) {
     SkeletonAnimation* icon = SkeletonAnimation::createWithData(data);
     if (!icon) return;
     icon->setAnimation(0, "Normal", true);
-    icon->setScale(ICON_SCALE);
+    icon->setScale(kIconScale);
     icon->setPosition(tipLabel->getPosition() + offset);
     container->addChild(icon);
 }
@@ -130,8 +130,8 @@ void StartGameTarget::flyOut() {
 }
 
 void StartGameTarget::onActionPerformed(EngineObject*, int actionId) {
-    if (actionId != PLAY_ACTION) return;
+    if (actionId != kPlayAction) return;
     flyOut();
     if (listener) listener->onStartGame();
-    playEffect(PLAY_SOUND);
+    playEffect(kPlaySound);
 }

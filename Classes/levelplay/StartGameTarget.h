@@ -13,7 +13,7 @@ class SkeletonData;
 // stays paused while it is up.
 class StartGameTarget : public GamePanel {
 public:
-    static constexpr int PLAY_ACTION = 0;
+    static constexpr int kPlayAction = 0;
 
     static StartGameTarget* create();
 

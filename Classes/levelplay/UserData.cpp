@@ -13,14 +13,14 @@ const char* const kSource = GAME_SOURCE("UserData");
 const char* const kKey = "Data";
 
 // A record of version 0 has its levels from here on (41 to 100) locked by CheckVersion.
-constexpr int FIRST_LATER_LEVEL = 40;
+constexpr int kFirstLaterLevel = 40;
 
-constexpr int VERSION_OFFSET = 0;
-constexpr int FLAGS_OFFSET = 4;
-constexpr int CURRENT_LEVEL_OFFSET = 8;
-constexpr int LAST_LEVEL_OFFSET = 12;
-constexpr int STARS_OFFSET = 16;
-constexpr int SORVEL_OFFSET = 416;
+constexpr int kVersionOffset = 0;
+constexpr int kFlagsOffset = 4;
+constexpr int kCurrentLevelOffset = 8;
+constexpr int kLastLevelOffset = 12;
+constexpr int kStarsOffset = 16;
+constexpr int kSorvelOffset = 416;
 
 void writeWord(std::uint8_t* at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -39,7 +39,7 @@ std::int32_t readClamped(const std::uint8_t* at, std::int32_t low, std::int32_t 
     return clamped;
 }
 
-bool isLevel(int level) { return level >= 0 && level < UserData::LEVEL_COUNT; }
+bool isLevel(int level) { return level >= 0 && level < UserData::kLevelCount; }
 }  // namespace
 
 UserData::UserData() { resetData(); }
@@ -66,7 +66,7 @@ void UserData::setLastLevel(int level) {
 }
 
 bool UserData::nextLevel() {
-    if (currentLevel >= LEVEL_COUNT - 1) return false;
+    if (currentLevel >= kLevelCount - 1) return false;
     ++currentLevel;
     if (lastLevel < currentLevel) {
         lastLevel = currentLevel;
@@ -101,24 +101,24 @@ void UserData::setSoundOn(bool on) {
 void UserData::resetData() {
     currentLevel = 0;
     lastLevel = 0;
-    flags = BGM | SFX;
+    flags = kBgm | kSfx;
     stars[0] = 0;
-    std::fill(stars + 1, stars + LEVEL_COUNT, -1);
+    std::fill(stars + 1, stars + kLevelCount, -1);
 }
 
 bool UserData::loadData() {
     std::vector<std::uint8_t> blob;
     if (!SettingsStore::getInstance().getBlob(kKey, blob) || blob.empty()) return false;
     // A short blob replaces only its own length; bytes past the record are not ours.
-    std::uint8_t record[RECORD_SIZE];
+    std::uint8_t record[kRecordSize];
     encode(record);
-    std::copy_n(blob.begin(), std::min<std::size_t>(blob.size(), RECORD_SIZE), record);
+    std::copy_n(blob.begin(), std::min<std::size_t>(blob.size(), kRecordSize), record);
     if (!decode(record)) logError("UserData: the stored progress was damaged and has been mended");
     return true;
 }
 
 void UserData::saveData() {
-    std::vector<std::uint8_t> blob(RECORD_SIZE);
+    std::vector<std::uint8_t> blob(kRecordSize);
     encode(blob.data());
     SettingsStore& store = SettingsStore::getInstance();
     store.setBlob(kKey, blob);
@@ -128,7 +128,7 @@ void UserData::saveData() {
 void UserData::CheckVersion() {
     if (version != 0) return;
     version = 1;
-    std::fill(stars + FIRST_LATER_LEVEL, stars + LEVEL_COUNT, -1);
+    std::fill(stars + kFirstLaterLevel, stars + kLevelCount, -1);
     saveData();
 }
 
@@ -139,28 +139,28 @@ void UserData::setFlag(std::uint32_t bit, bool on) {
 }
 
 void UserData::encode(std::uint8_t* record) const {
-    std::fill(record, record + RECORD_SIZE, 0);
-    record[VERSION_OFFSET] = version;
-    writeWord(record + FLAGS_OFFSET, flags);
-    writeWord(record + CURRENT_LEVEL_OFFSET, static_cast<std::uint32_t>(currentLevel));
-    writeWord(record + LAST_LEVEL_OFFSET, static_cast<std::uint32_t>(lastLevel));
-    for (int level = 0; level < LEVEL_COUNT; ++level) {
-        writeWord(record + STARS_OFFSET + 4 * level, static_cast<std::uint32_t>(stars[level]));
+    std::fill(record, record + kRecordSize, 0);
+    record[kVersionOffset] = version;
+    writeWord(record + kFlagsOffset, flags);
+    writeWord(record + kCurrentLevelOffset, static_cast<std::uint32_t>(currentLevel));
+    writeWord(record + kLastLevelOffset, static_cast<std::uint32_t>(lastLevel));
+    for (int level = 0; level < kLevelCount; ++level) {
+        writeWord(record + kStarsOffset + 4 * level, static_cast<std::uint32_t>(stars[level]));
     }
-    record[SORVEL_OFFSET] = sorvelInstalled ? 1 : 0;
+    record[kSorvelOffset] = sorvelInstalled ? 1 : 0;
 }
 
 bool UserData::decode(const std::uint8_t* record) {
-    bool mended = record[VERSION_OFFSET] > 1;
+    bool mended = record[kVersionOffset] > 1;
     // Only 0 asks for the migration; anything else counts as done.
-    version = record[VERSION_OFFSET] == 0 ? 0 : 1;
-    std::uint32_t storedFlags = readWord(record + FLAGS_OFFSET);
-    flags = storedFlags & KNOWN_FLAGS;
+    version = record[kVersionOffset] == 0 ? 0 : 1;
+    std::uint32_t storedFlags = readWord(record + kFlagsOffset);
+    flags = storedFlags & kKnownFlags;
     mended = mended || flags != storedFlags;
-    currentLevel = readClamped(record + CURRENT_LEVEL_OFFSET, 0, LEVEL_COUNT - 1, mended);
-    lastLevel = readClamped(record + LAST_LEVEL_OFFSET, 0, LEVEL_COUNT - 1, mended);
-    for (int level = 0; level < LEVEL_COUNT; ++level) {
-        stars[level] = readClamped(record + STARS_OFFSET + 4 * level, -1, 3, mended);
+    currentLevel = readClamped(record + kCurrentLevelOffset, 0, kLevelCount - 1, mended);
+    lastLevel = readClamped(record + kLastLevelOffset, 0, kLevelCount - 1, mended);
+    for (int level = 0; level < kLevelCount; ++level) {
+        stars[level] = readClamped(record + kStarsOffset + 4 * level, -1, 3, mended);
     }
     // Nothing ever locks the first level; a record that does was damaged and
     // would leave the map with no level to open.
@@ -168,7 +168,7 @@ bool UserData::decode(const std::uint8_t* record) {
         stars[0] = 0;
         mended = true;
     }
-    mended = mended || record[SORVEL_OFFSET] > 1;
-    sorvelInstalled = record[SORVEL_OFFSET] != 0;
+    mended = mended || record[kSorvelOffset] > 1;
+    sorvelInstalled = record[kSorvelOffset] != 0;
     return !mended;
 }

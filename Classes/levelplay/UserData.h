@@ -8,8 +8,8 @@
 // Levels are indexed 0 to 99 here.
 class UserData {
 public:
-    static constexpr int LEVEL_COUNT = 100;
-    static constexpr int RECORD_SIZE = 420;
+    static constexpr int kLevelCount = 100;
+    static constexpr int kRecordSize = 420;
 
     UserData();
 
@@ -28,18 +28,18 @@ public:
     void setNumberOfStars(int level, int stars);
     bool isLevelUnlocked(int level) const;
 
-    bool isPlayedHandTutorial() const { return hasFlag(HAND_TUTORIAL); }
-    void setPlayedHandTutorial(bool played) { setFlag(HAND_TUTORIAL, played); }
-    bool isPlayedKnifeTutorial() const { return hasFlag(KNIFE_TUTORIAL); }
-    void setPlayedKnifeTutorial(bool played) { setFlag(KNIFE_TUTORIAL, played); }
-    bool isPlayedBombTutorial() const { return hasFlag(BOMB_TUTORIAL); }
-    void setPlayedBombTutorial(bool played) { setFlag(BOMB_TUTORIAL, played); }
-    bool isPlayedHourglassTutorial() const { return hasFlag(HOURGLASS_TUTORIAL); }
-    void setPlayedHourglassTutorial(bool played) { setFlag(HOURGLASS_TUTORIAL, played); }
-    bool isBGMOn() const { return hasFlag(BGM); }
-    void setBGMOn(bool on) { setFlag(BGM, on); }
-    bool isSFXOn() const { return hasFlag(SFX); }
-    void setSFXOn(bool on) { setFlag(SFX, on); }
+    bool isPlayedHandTutorial() const { return hasFlag(kHandTutorial); }
+    void setPlayedHandTutorial(bool played) { setFlag(kHandTutorial, played); }
+    bool isPlayedKnifeTutorial() const { return hasFlag(kKnifeTutorial); }
+    void setPlayedKnifeTutorial(bool played) { setFlag(kKnifeTutorial, played); }
+    bool isPlayedBombTutorial() const { return hasFlag(kBombTutorial); }
+    void setPlayedBombTutorial(bool played) { setFlag(kBombTutorial, played); }
+    bool isPlayedHourglassTutorial() const { return hasFlag(kHourglassTutorial); }
+    void setPlayedHourglassTutorial(bool played) { setFlag(kHourglassTutorial, played); }
+    bool isBGMOn() const { return hasFlag(kBgm); }
+    void setBGMOn(bool on) { setFlag(kBgm, on); }
+    bool isSFXOn() const { return hasFlag(kSfx); }
+    void setSFXOn(bool on) { setFlag(kSfx, on); }
     bool isSoundOn() const { return isBGMOn() || isSFXOn(); }
     void setSoundOn(bool on);
 
@@ -57,13 +57,13 @@ public:
     void CheckVersion();
 
 private:
-    static constexpr std::uint32_t HAND_TUTORIAL = 0x01;
-    static constexpr std::uint32_t KNIFE_TUTORIAL = 0x02;
-    static constexpr std::uint32_t BOMB_TUTORIAL = 0x04;
-    static constexpr std::uint32_t HOURGLASS_TUTORIAL = 0x08;
-    static constexpr std::uint32_t BGM = 0x10;
-    static constexpr std::uint32_t SFX = 0x20;
-    static constexpr std::uint32_t KNOWN_FLAGS = 0x3F;
+    static constexpr std::uint32_t kHandTutorial = 0x01;
+    static constexpr std::uint32_t kKnifeTutorial = 0x02;
+    static constexpr std::uint32_t kBombTutorial = 0x04;
+    static constexpr std::uint32_t kHourglassTutorial = 0x08;
+    static constexpr std::uint32_t kBgm = 0x10;
+    static constexpr std::uint32_t kSfx = 0x20;
+    static constexpr std::uint32_t kKnownFlags = 0x3F;
 
     bool hasFlag(std::uint32_t bit) const { return (flags & bit) != 0; }
     void setFlag(std::uint32_t bit, bool on);
@@ -76,7 +76,7 @@ private:
     std::uint32_t flags = 0;
     std::int32_t currentLevel = 0;
     std::int32_t lastLevel = 0;
-    std::int32_t stars[LEVEL_COUNT];
+    std::int32_t stars[kLevelCount];
     bool sorvelInstalled = false;
 };
 

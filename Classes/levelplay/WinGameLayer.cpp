@@ -22,14 +22,14 @@ WinGameLayer* WinGameLayer::create() {
 void WinGameLayer::construct(IEndGameListener* endListener, int score, int stars) {
     Point middle = open(endListener, "Win.png");
     addPicture("CanhCay.png", container, Point(middle.x, 300));
-    addMascot("Win", container, Point(middle.x - 150, 300), 10, MASCOT_TAG);
+    addMascot("Win", container, Point(middle.x - 150, 300), 10, kMascotTag);
     addStars(stars);
     addLevelTitle(40, this, Point(middle.x + 120, middle.y + 140));
-    addScoreBoard(score, Color3B::GREEN, container, Point(middle.x + 120, middle.y - 50));
+    addScoreBoard(score, Color3B::kGreen, container, Point(middle.x + 120, middle.y - 50));
     // After the title, so the title names the level won and the screen view the one after it.
     hasNextLevel = theUserData.nextLevel();
-    addButton("next.png", NEXT_ACTION, container, Point(middle.x - 110, 220), 20);
-    addButton("home.png", HOME_ACTION, container, Point(middle.x + 110, 220), 20);
+    addButton("next.png", kNextAction, container, Point(middle.x - 110, 220), 20);
+    addButton("home.png", kHomeAction, container, Point(middle.x + 110, 220), 20);
     EasyTrackerHelper::trackView(getString("WinGame-Level-%d", theUserData.getCurrentLevel() + 1));
     playMusic("sounds/winning.mp3");
 }
@@ -47,9 +47,9 @@ void WinGameLayer::addStars(int stars) {
 }
 
 void WinGameLayer::onActionPerformed(EngineObject*, int actionId) {
-    if (actionId == NEXT_ACTION)
+    if (actionId == kNextAction)
         goNext();
-    else if (actionId == HOME_ACTION)
+    else if (actionId == kHomeAction)
         goHome();
 }
 
@@ -57,5 +57,5 @@ void WinGameLayer::goNext() {
     // A next level whose stage cannot be played leads to the map as well.
     if (!hasNextLevel || !fadeTo(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
         fadeTo(MapScene2::createScene());
-    playEffect(CLICK_SOUND);
+    playEffect(kClickSound);
 }

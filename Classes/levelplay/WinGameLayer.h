@@ -9,9 +9,9 @@ class IEndGameListener;
 // map after the last level).
 class WinGameLayer : public EndGamePanel {
 public:
-    static constexpr int NEXT_ACTION = 1;
-    static constexpr int HOME_ACTION = 2;
-    static constexpr int MASCOT_TAG = 3;
+    static constexpr int kNextAction = 1;
+    static constexpr int kHomeAction = 2;
+    static constexpr int kMascotTag = 3;
 
     static WinGameLayer* create();
 

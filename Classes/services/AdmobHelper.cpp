@@ -4,7 +4,7 @@
 #include "platform/HostClassPaths.h"
 
 namespace {
-void callHost(const char* method) { HostBridge::getInstance().callVoid(HostClassPaths::APP_ACTIVITY, method, "()V", {}); }
+void callHost(const char* method) { HostBridge::getInstance().callVoid(HostClassPaths::kAppActivity, method, "()V", {}); }
 }  // namespace
 
 void AdmobHelper::showAd() { callHost("showAd"); }

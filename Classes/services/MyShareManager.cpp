@@ -10,9 +10,9 @@
 #include "services/MyShareResult.h"
 
 namespace {
-constexpr const char* TWITTER_PLUGIN = "ShareTwitter";
+constexpr const char* kTwitterPlugin = "ShareTwitter";
 // The warning names a fixed line, so its text stays the same when this file changes.
-constexpr int DEVELOPER_INFO_LINE = 93;
+constexpr int kDeveloperInfoLine = 93;
 
 void addSetting(ProtocolShare::DeveloperInfo& info, const char* key, const char* setting) {
     const char* value = std::getenv(setting);
@@ -36,16 +36,16 @@ MyShareManager::~MyShareManager() {
 void MyShareManager::loadSharePlugin() {
     if (!listener_) listener_ = new MyShareResult();
 
-    twitter_ = dynamic_cast<ProtocolShare*>(PluginManager::getInstance().loadPlugin(TWITTER_PLUGIN));
+    twitter_ = dynamic_cast<ProtocolShare*>(PluginManager::getInstance().loadPlugin(kTwitterPlugin));
     if (!twitter_) return;
 
     ProtocolShare::DeveloperInfo info;
-    addSetting(info, "TwitterKey", TWITTER_KEY_SETTING);
-    addSetting(info, "TwitterSecret", TWITTER_SECRET_SETTING);
+    addSetting(info, "TwitterKey", kTwitterKeySetting);
+    addSetting(info, "TwitterSecret", kTwitterSecretSetting);
     if (info.empty()) {
         char text[256];
         stringFormat(text, sizeof text, "Developer info is empty. PLZ fill your twitter info in %s(nearby line %d)",
-                     GAME_SOURCE("MyShareManager.cpp"), DEVELOPER_INFO_LINE);
+                     GAME_SOURCE("MyShareManager.cpp"), kDeveloperInfoLine);
         showMessageBox(text, "Twitter Warning");
     }
     twitter_->setDebugMode(true);
@@ -56,7 +56,7 @@ void MyShareManager::loadSharePlugin() {
 void MyShareManager::unloadSharePlugin() {
     if (!twitter_) return;
     twitter_ = nullptr;
-    PluginManager::getInstance().unloadPlugin(TWITTER_PLUGIN);
+    PluginManager::getInstance().unloadPlugin(kTwitterPlugin);
 }
 
 ProtocolShare* MyShareManager::getSharePlugin(MyShareMode mode) const {

@@ -11,8 +11,8 @@ public:
 
     // The settings, supplied with the build and never kept in the code, that
     // carry the Twitter application's consumer key and secret.
-    static constexpr const char* TWITTER_KEY_SETTING = "PELLORY_TWITTER_KEY";
-    static constexpr const char* TWITTER_SECRET_SETTING = "PELLORY_TWITTER_SECRET";
+    static constexpr const char* kTwitterKeySetting = "PELLORY_TWITTER_KEY";
+    static constexpr const char* kTwitterSecretSetting = "PELLORY_TWITTER_SECRET";
 
     static MyShareManager* getInstance();
     // Null until getInstance() is first called.

@@ -10,18 +10,18 @@
 #include "shell/SplashScene.h"
 
 namespace {
-constexpr double FRAME_INTERVAL = 1.0 / 60;
+constexpr double kFrameInterval = 1.0 / 60;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     Director& director = Director::getInstance();
     if (!director.hasView()) {
-        director.setFrameSize(Size(DESKTOP_VIEW_WIDTH, DESKTOP_VIEW_HEIGHT));
+        director.setFrameSize(Size(kDesktopViewWidth, kDesktopViewHeight));
         director.setHasView(true);
     }
     DesignResolution::apply();
-    director.setAnimationInterval(FRAME_INTERVAL);
-    setAnimationInterval(FRAME_INTERVAL);
+    director.setAnimationInterval(kFrameInterval);
+    setAnimationInterval(kFrameInterval);
 
     loadSpriteSheets();
     ResourceManager::LoadResources();

@@ -6,8 +6,8 @@
 // while the app is in the background.
 class AppDelegate : public Application {
 public:
-    static constexpr float DESKTOP_VIEW_WIDTH = 393;
-    static constexpr float DESKTOP_VIEW_HEIGHT = 700;
+    static constexpr float kDesktopViewWidth = 393;
+    static constexpr float kDesktopViewHeight = 700;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -27,12 +27,12 @@
 #include "shell/SceneFactory.h"
 
 namespace {
-constexpr float FADE_SECONDS = 1.5f;
-constexpr float SLIDE_SECONDS = 0.7f;
-constexpr float SLIDE_EASE_RATE = 0.5f;
-constexpr float CLOSE_INSET = 34;
+constexpr float kFadeSeconds = 1.5f;
+constexpr float kSlideSeconds = 0.7f;
+constexpr float kSlideEaseRate = 0.5f;
+constexpr float kCloseInset = 34;
 // The last level index that does not see the promotion yet.
-constexpr int LAST_LEVEL_WITHOUT_PROMOTION = 4;
+constexpr int kLastLevelWithoutPromotion = 4;
 }  // namespace
 
 Scene* MainMenuScene::createScene() { return wrapInScene(create()); }
@@ -96,16 +96,16 @@ void MainMenuScene::addPromotion(float w, float h) {
     }
     if (PopupButton* close = PopupButton::create(Sprite::create("buttonx.png"), callback)) {
         close->setActionID(CLOSE_PROMOTION);
-        close->setPosition(pictureSize.width / 2 - CLOSE_INSET, pictureSize.height / 2 - CLOSE_INSET);
+        close->setPosition(pictureSize.width / 2 - kCloseInset, pictureSize.height / 2 - kCloseInset);
         promotionHolder_->addChild(close);
     }
 
     if (isSorvelInstalled()) {
         theUserData.setSorvelInstalled();
-    } else if (theUserData.getLastLevel() > LAST_LEVEL_WITHOUT_PROMOTION) {
+    } else if (theUserData.getLastLevel() > kLastLevelWithoutPromotion) {
         promotionHolder_->runAction(Sequence::create(
             DelayTime::create(0.5f),
-            EaseInOut::create(MoveTo::create(SLIDE_SECONDS, Point(w / 2, h / 2)), SLIDE_EASE_RATE)));
+            EaseInOut::create(MoveTo::create(kSlideSeconds, Point(w / 2, h / 2)), kSlideEaseRate)));
         EasyTrackerHelper::trackView("Cross Promotion: Show Sorvel ads!");
     }
 }
@@ -117,7 +117,7 @@ void MainMenuScene::hidePromotion() {
     // back up the screen.
     promotionHolder_->stopAllActions();
     promotionHolder_->runAction(
-        EaseInOut::create(MoveTo::create(SLIDE_SECONDS, Point(visible.width / 2, -visible.height)), SLIDE_EASE_RATE));
+        EaseInOut::create(MoveTo::create(kSlideSeconds, Point(visible.width / 2, -visible.height)), kSlideEaseRate));
     EasyTrackerHelper::trackView("Cross Promotion: User exit Sorvel ads");
 }
 
@@ -125,7 +125,7 @@ void MainMenuScene::onActionPerformed(EngineObject*, int actionId) {
     switch (actionId) {
         case PLAY:
             if (Scene* map = MapScene::createScene())
-                Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, map));
+                Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, map));
             if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect("sounds/effect2.ogg");
             break;
         case CLOSE_PROMOTION:
@@ -150,9 +150,9 @@ void MainMenuScene::onKeyReleased(KeyCode key, InputEvent*) {
 }
 
 bool MainMenuScene::isSorvelInstalled() {
-    return HostBridge::getInstance().callBoolean(HostClassPaths::APP_ACTIVITY, "isInstalledSorvel", "()Z");
+    return HostBridge::getInstance().callBoolean(HostClassPaths::kAppActivity, "isInstalledSorvel", "()Z");
 }
 
 bool MainMenuScene::OpenSorvelGame() {
-    return HostBridge::getInstance().callVoid(HostClassPaths::APP_ACTIVITY, "gotoSorvelMarket", "()V");
+    return HostBridge::getInstance().callVoid(HostClassPaths::kAppActivity, "gotoSorvelMarket", "()V");
 }

@@ -10,7 +10,7 @@
 namespace {
 const Point FRUIT_REST(53, 49);
 const Point FRUIT_PRESSED(53, 54);
-constexpr float STAR_Y = -3;
+constexpr float kStarY = -3;
 
 Sprite* digit(int value) { return Sprite::createWithSpriteFrameName(getString("number-%d.png", value)); }
 
@@ -64,7 +64,7 @@ void MapItem::decorate() {
     const float xs[3] = {56 - w1 + 2, 56, 56 + w3 - 2};
     for (int k = 0; k < 3; ++k) {
         if (!stars[k]) continue;
-        stars[k]->setPosition(xs[k], STAR_Y);
+        stars[k]->setPosition(xs[k], kStarY);
         addChild(stars[k]);
     }
 }
@@ -104,16 +104,16 @@ void MapItem::setSpriteFrame(const std::string& frameName) {
 
 void MapItem::onSelected() {
     if (isUnlocked()) {
-        if (number_) runInPlaceOf(number_, RELEASE_ACTION_TAG, ScaleTo::create(0.1f, 1.2f), PRESS_ACTION_TAG);
+        if (number_) runInPlaceOf(number_, kReleaseActionTag, ScaleTo::create(0.1f, 1.2f), kPressActionTag);
     } else if (fruit_) {
-        runInPlaceOf(fruit_, RELEASE_ACTION_TAG, MoveTo::create(0.1f, FRUIT_PRESSED), PRESS_ACTION_TAG);
+        runInPlaceOf(fruit_, kReleaseActionTag, MoveTo::create(0.1f, FRUIT_PRESSED), kPressActionTag);
     }
 }
 
 void MapItem::onUnselected() {
     if (isUnlocked()) {
-        if (number_) runInPlaceOf(number_, PRESS_ACTION_TAG, ScaleTo::create(0.1f, 1.0f), RELEASE_ACTION_TAG);
+        if (number_) runInPlaceOf(number_, kPressActionTag, ScaleTo::create(0.1f, 1.0f), kReleaseActionTag);
     } else if (fruit_) {
-        runInPlaceOf(fruit_, PRESS_ACTION_TAG, MoveTo::create(0.05f, FRUIT_REST), RELEASE_ACTION_TAG);
+        runInPlaceOf(fruit_, kPressActionTag, MoveTo::create(0.05f, FRUIT_REST), kReleaseActionTag);
     }
 }

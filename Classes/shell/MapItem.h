@@ -11,8 +11,8 @@ class Sprite;
 class MapItem : public BaseButton {
 public:
     // Tags of the press-feedback actions.
-    static constexpr int PRESS_ACTION_TAG = 0;
-    static constexpr int RELEASE_ACTION_TAG = 1;
+    static constexpr int kPressActionTag = 0;
+    static constexpr int kReleaseActionTag = 1;
 
     // `star` negative: locked; 0 to 3: the stars earned.
     static MapItem* create(int level, int star, const ButtonCallback& callback);

@@ -21,12 +21,12 @@
 #include "shell/MapItem.h"
 
 namespace {
-constexpr float FADE_SECONDS = 1.5f;
-constexpr float SLIDE_SECONDS = 0.3f;
-constexpr float TOP_ROW_Y = 804;
-constexpr float ROW_SPACING = 151;
-constexpr float COLUMN_SPACING = 104;
-constexpr float FIRST_COLUMN_OFFSET = -156;
+constexpr float kFadeSeconds = 1.5f;
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kTopRowY = 804;
+constexpr float kRowSpacing = 151;
+constexpr float kColumnSpacing = 104;
+constexpr float kFirstColumnOffset = -156;
 
 Scene* levelScene(int level) { return dynamic_cast<Scene*>(MainGameScene::createScene(level)); }
 
@@ -38,7 +38,7 @@ RectangleNode* shade(const Size& size, std::uint8_t opacity, const Point& positi
     RectangleNode* node = RectangleNode::create(true);
     if (!node) return nullptr;
     node->setContentSize(Size(size.width + 100, size.height + 100));
-    node->setColor(Color3B::BLACK);
+    node->setColor(Color3B::kBlack);
     node->setOpacity(opacity);
     node->setAnchorPoint(Point(0.5f, 0.5f));
     node->setPosition(position);
@@ -72,14 +72,14 @@ bool MapPage::init(const Layout& layout) {
 void MapPage::addGrid() {
     const Size win = Director::getInstance().getWinSize();
     auto callback = [this](EngineObject* sender, int id) { onActionPerformed(sender, id); };
-    for (int row = 0; row < ROWS; ++row) {
-        const float y = TOP_ROW_Y - ROW_SPACING * row;
+    for (int row = 0; row < kRows; ++row) {
+        const float y = kTopRowY - kRowSpacing * row;
         if (Sprite* frame = Sprite::createWithSpriteFrameName(layout_.rowFrame)) {
             frame->setPosition(win.width / 2, y);
             addChild(frame);
         }
-        for (int column = 0; column < COLUMNS; ++column) {
-            const Point position(win.width / 2 + FIRST_COLUMN_OFFSET + COLUMN_SPACING * column, y);
+        for (int column = 0; column < kColumns; ++column) {
+            const Point position(win.width / 2 + kFirstColumnOffset + kColumnSpacing * column, y);
             if (!hasLevels()) {
                 if (Sprite* fruit = Sprite::createWithSpriteFrameName("TraiDuaNguyen.png")) {
                     fruit->setPosition(position);
@@ -87,7 +87,7 @@ void MapPage::addGrid() {
                 }
                 continue;
             }
-            const int index = LEVELS_PER_PAGE * layout_.page + COLUMNS * row + column;
+            const int index = kLevelsPerPage * layout_.page + kColumns * row + column;
             MapItem* item = MapItem::create(index + 1, theUserData.getNumberOfStars(index), callback);
             if (!item) continue;
             if (layout_.itemFruit) item->setSpriteFrame(layout_.itemFruit);
@@ -155,7 +155,7 @@ void MapPage::openLevel(const MapItem& item) {
         showNotice(getString("Level %d cannot be opened", item.getLevel()));
         return;
     }
-    Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, level));
+    Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, level));
     playEffect("sounds/validlevelselect.mp3");
     EasyTrackerHelper::trackEvent(layout_.className, "ChooseLevel", getString("Level %d", item.getLevel()),
                                   item.getStar());
@@ -163,13 +163,13 @@ void MapPage::openLevel(const MapItem& item) {
 
 // A short line over the page that fades away by itself.
 void MapPage::showNotice(const std::string& text) {
-    removeChildByTag(NOTICE_TAG);
+    removeChildByTag(kNoticeTag);
     Label* notice = Label::createWithTTF(text, "fonts/Marker Felt.ttf", 30);
     if (!notice) return;
     Size window = Director::getInstance().getWinSize();
     notice->setPosition(Point(window.width / 2, window.height / 2));
     notice->enableOutline(Color4B(0, 0, 0, 255), 2);
-    addChild(notice, NOTICE_Z_ORDER, NOTICE_TAG);
+    addChild(notice, kNoticeZOrder, kNoticeTag);
     notice->runAction(Sequence::create({DelayTime::create(1.5f), FadeOut::create(0.5f), RemoveSelf::create()}));
 }
 
@@ -200,9 +200,9 @@ void MapPage::go(const Destination& destination) {
     if (!next) return;
     Scene* shown = next;
     switch (destination.transition) {
-        case Transition::Fade: shown = TransitionFade::create(FADE_SECONDS, next); break;
-        case Transition::FromLeft: shown = TransitionSlideInL::create(SLIDE_SECONDS, next); break;
-        case Transition::FromRight: shown = TransitionSlideInR::create(SLIDE_SECONDS, next); break;
+        case Transition::Fade: shown = TransitionFade::create(kFadeSeconds, next); break;
+        case Transition::FromLeft: shown = TransitionSlideInL::create(kSlideSeconds, next); break;
+        case Transition::FromRight: shown = TransitionSlideInR::create(kSlideSeconds, next); break;
         case Transition::None: break;
     }
     Director::getInstance().replaceScene(shown ? shown : next);

@@ -37,9 +37,9 @@ public:
         Destination back;
     };
 
-    static constexpr int ROWS = 5;
-    static constexpr int COLUMNS = 4;
-    static constexpr int LEVELS_PER_PAGE = ROWS * COLUMNS;
+    static constexpr int kRows = 5;
+    static constexpr int kColumns = 4;
+    static constexpr int kLevelsPerPage = kRows * kColumns;
 
     using Layer::init;
     virtual bool init(const Layout& layout);
@@ -66,8 +66,8 @@ private:
     void showNotice(const std::string& text);
     static void go(const Destination& destination);
 
-    static constexpr int NOTICE_TAG = 900;
-    static constexpr int NOTICE_Z_ORDER = 30;
+    static constexpr int kNoticeTag = 900;
+    static constexpr int kNoticeZOrder = 30;
 
     Layout layout_{};
     std::vector<MapItem*> items_;
@@ -75,5 +75,5 @@ private:
 
 template <class Page>
 Scene* MapPage::createPageScene() {
-    return wrapInScene(createAutoreleased<Page>([&](Page& page) { return page.init(Page::LAYOUT); }));
+    return wrapInScene(createAutoreleased<Page>([&](Page& page) { return page.init(Page::kLayout); }));
 }

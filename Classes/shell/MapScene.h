@@ -5,6 +5,6 @@
 // The first page of the map: levels 1 to 20.
 class MapScene : public MapPage {
 public:
-    static const Layout LAYOUT;
+    static const Layout kLayout;
     static Scene* createScene() { return createPageScene<MapScene>(); }
 };

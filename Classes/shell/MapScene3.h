@@ -5,6 +5,6 @@
 // The winter page of levels 61 to 80.
 class MapScene3 : public MapPage {
 public:
-    static const Layout LAYOUT;
+    static const Layout kLayout;
     static Scene* createScene() { return createPageScene<MapScene3>(); }
 };

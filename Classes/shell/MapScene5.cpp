@@ -2,7 +2,7 @@
 
 #include "shell/MapScene4.h"
 
-const MapPage::Layout MapScene5::LAYOUT = {
+const MapPage::Layout MapScene5::kLayout = {
     "MapScene5", -1, "MainMenu-MuaDong.png", "KhungGo.png", nullptr,
     {&MapScene4::createScene, Transition::FromLeft},
     {nullptr, Transition::None},

@@ -9,8 +9,8 @@
 #include "shell/SceneFactory.h"
 
 namespace {
-constexpr float BACKDROP_MARGIN = 150;
-constexpr float FADE_SECONDS = 1.5f;
+constexpr float kBackdropMargin = 150;
+constexpr float kFadeSeconds = 1.5f;
 }  // namespace
 
 Scene* SplashScene::createScene() { return wrapInScene(create()); }
@@ -21,14 +21,14 @@ SplashScene* SplashScene::create() {
 
 bool SplashScene::init() {
     if (!Layer::init()) return false;
-    secondsLeft_ = SHOW_SECONDS;
+    secondsLeft_ = kShowSeconds;
     const Director& director = Director::getInstance();
     const Size visible = director.getVisibleSize();
     const Point origin = director.getVisibleOrigin();
 
     if (RectangleNode* backdrop = RectangleNode::create(true)) {
-        backdrop->setContentSize(Size(visible.width + BACKDROP_MARGIN, visible.height + BACKDROP_MARGIN));
-        backdrop->setColor(Color3B::WHITE);
+        backdrop->setContentSize(Size(visible.width + kBackdropMargin, visible.height + kBackdropMargin));
+        backdrop->setColor(Color3B::kWhite);
         backdrop->setAnchorPoint(Point(0.5f, 0.5f));
         backdrop->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
         addChild(backdrop);
@@ -50,5 +50,5 @@ void SplashScene::update(float dt) {
     if (secondsLeft_ >= 0) return;
     unscheduleUpdate();
     if (Scene* title = MainMenuScene::createScene())
-        Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, title));
+        Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, title));
 }

@@ -7,7 +7,7 @@ class Scene;
 // The maker's logo on white, for two seconds before the title screen.
 class SplashScene : public Layer {
 public:
-    static constexpr float SHOW_SECONDS = 2.0f;
+    static constexpr float kShowSeconds = 2.0f;
 
     static Scene* createScene();
     static SplashScene* create();
@@ -18,5 +18,5 @@ public:
     float getSecondsLeft() const { return secondsLeft_; }
 
 private:
-    float secondsLeft_ = SHOW_SECONDS;
+    float secondsLeft_ = kShowSeconds;
 };

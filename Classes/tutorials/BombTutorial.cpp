@@ -11,8 +11,8 @@
 namespace {
 const Point HAND_START_OFFSET(-70, -70);
 const Point TEXT_OFFSET(0, 100);
-constexpr float TEXT_SIZE = 30;
-constexpr int BLINKS_PER_SECOND = 3;
+constexpr float kTextSize = 30;
+constexpr int kBlinksPerSecond = 3;
 }  // namespace
 
 BombTutorial* BombTutorial::create(int level, const Stage& stage) {
@@ -21,8 +21,8 @@ BombTutorial* BombTutorial::create(int level, const Stage& stage) {
 
 void BombTutorial::fillTypes() {
     fillBoard();
-    bombRow = drawNearMiddle(ROWS);
-    bombColumn = drawNearMiddle(COLUMNS);
+    bombRow = drawNearMiddle(kRows);
+    bombColumn = drawNearMiddle(kColumns);
     setInitType(bombRow, bombColumn, &ItemType::BOMB);
 }
 
@@ -38,8 +38,8 @@ void BombTutorial::onStartGameCallback() { step = 1; }
 void BombTutorial::onPlayTutorial() {
     Point bomb = getCellCentre(bombRow, bombColumn);
     Point start = bomb + HAND_START_OFFSET;
-    getHand()->runAction(Sequence::create({Place::create(start), FadeIn::create(HAND_FADE),
-                                           MoveTo::create(bomb.distance(start) / HAND_SPEED, bomb),
+    getHand()->runAction(Sequence::create({Place::create(start), FadeIn::create(kHandFade),
+                                           MoveTo::create(bomb.distance(start) / kHandSpeed, bomb),
                                            CallFunc::create([this, bomb] {
                                                if (!textLabel) createText(bomb);
                                            })}));
@@ -48,14 +48,14 @@ void BombTutorial::onPlayTutorial() {
 void BombTutorial::createText(const Point& position) {
     // A second label would be left blinking over the board for good.
     if (!checkAssert(!textLabel, "E9898789891", GAME_SOURCE("BombTutorial"), "createText", 76)) return;
-    Label* label = Label::createWithTTF("TAP AND HOLD", "fonts/Marker Felt.ttf", TEXT_SIZE, Size::ZERO,
+    Label* label = Label::createWithTTF("TAP AND HOLD", "fonts/Marker Felt.ttf", kTextSize, Size::kZero,
                                         TextHAlignment::Left, TextVAlignment::Top);
     label->setTextColor(Color4B(255, 255, 255, 255));
     label->enableOutline(Color4B(222, 222, 222, 222), 3);
     label->setPosition(position + TEXT_OFFSET);
-    addChild(label, TEXT_Z);
+    addChild(label, kTextZ);
     textLabel = label;
-    textLabel->runAction(RepeatForever::create(Blink::create(1, BLINKS_PER_SECOND)));
+    textLabel->runAction(RepeatForever::create(Blink::create(1, kBlinksPerSecond)));
 }
 
 void BombTutorial::onBombReleased() {

@@ -7,7 +7,7 @@ class Label;
 // Teaches the bomb: hold it until it goes off.
 class BombTutorial : public Tutorial {
 public:
-    static constexpr int TEXT_Z = OVERLAY_Z + 1;
+    static constexpr int kTextZ = kOverlayZ + 1;
 
     static BombTutorial* create(int level, const Stage& stage);
 

@@ -5,9 +5,9 @@
 
 namespace {
 // Small discs need fine segments to look round; larger ones do with coarser.
-constexpr float SMALL_RADIUS = 10;
-constexpr float FINE_PIXELS_PER_SEGMENT = 1;
-constexpr float COARSE_PIXELS_PER_SEGMENT = 3;
+constexpr float kSmallRadius = 10;
+constexpr float kFinePixelsPerSegment = 1;
+constexpr float kCoarsePixelsPerSegment = 3;
 }  // namespace
 
 CircleShape* CircleShape::create(float x, float y, float radius) {
@@ -30,7 +30,7 @@ bool CircleShape::containPoint(const Point& p) const {
 }
 
 SceneNode* CircleShape::getNode(const Color3B& color, std::uint8_t opacity) const {
-    float pixelsPerSegment = radius < SMALL_RADIUS ? FINE_PIXELS_PER_SEGMENT : COARSE_PIXELS_PER_SEGMENT;
+    float pixelsPerSegment = radius < kSmallRadius ? kFinePixelsPerSegment : kCoarsePixelsPerSegment;
     CircleNode* node = CircleNode::create(radius, pixelsPerSegment, true);
     if (!node) return nullptr;
     node->setPosition(x, y);

@@ -12,11 +12,11 @@
 #include "tutorials/TouchBlocker.h"
 
 namespace {
-constexpr int PATH_MIN_LINK_LENGTH = HandTutorial::PATH_LENGTH;
+constexpr int kPathMinLinkLength = HandTutorial::kPathLength;
 // The discs that widen the path where it passes diagonally from one cell
 // into the next, around the corner the two cells share.
-constexpr float CORNER_RADIUS = 25;
-constexpr float HALF_CELL = Board::CELL_SIZE / 2;
+constexpr float kCornerRadius = 25;
+constexpr float kHalfCell = Board::kCellSize / 2;
 }  // namespace
 
 HandTutorial* HandTutorial::create(int level, const Stage& stage) {
@@ -26,12 +26,12 @@ HandTutorial* HandTutorial::create(int level, const Stage& stage) {
 // ---- The fixed board ------------------------------------------------------
 
 void HandTutorial::fillTypes() {
-    const ItemType* pathKind = drawPlainFruit(NO_KIND);
+    const ItemType* pathKind = drawPlainFruit(kNoKind);
     int u = randomFraction() < 0.5f ? 0 : 1;
-    int c0 = randomBelow(COLUMNS - 5) + 1;
+    int c0 = randomBelow(kColumns - 5) + 1;
     // Diagonally up-right, right, diagonally up-right.
-    const Cell path[PATH_LENGTH] = {{u, c0}, {u + 1, c0 + 1}, {u + 1, c0 + 2}, {u + 2, c0 + 3}};
-    for (int i = 0; i < PATH_LENGTH; ++i) {
+    const Cell path[kPathLength] = {{u, c0}, {u + 1, c0 + 1}, {u + 1, c0 + 2}, {u + 2, c0 + 3}};
+    for (int i = 0; i < kPathLength; ++i) {
         pathCells[i] = path[i];
         setInitType(path[i].row, path[i].column, pathKind);
     }
@@ -40,8 +40,8 @@ void HandTutorial::fillTypes() {
 
     const ItemType* lineKind = drawPlainFruit(pathKind->getID());
     // Above the path and clear of it, so the line's cut leaves the path in place.
-    lineRow = u + 4 + randomBelow(ROWS - u - 5);
-    lineFirstColumn = randomBelow(COLUMNS - 4) + 1;
+    lineRow = u + 4 + randomBelow(kRows - u - 5);
+    lineFirstColumn = randomBelow(kColumns - 4) + 1;
     lineLastColumn = lineFirstColumn + 2;
     for (int column = lineFirstColumn; column <= lineLastColumn; ++column) setInitType(lineRow, column, lineKind);
     ringLine(pathKind, lineKind);
@@ -58,12 +58,12 @@ void HandTutorial::guardPath(const ItemType* pathKind) {
         setOther(u - 1, c0, pathKind);
         setOther(u - 1, c0 + 1, pathKind);
     }
-    if (c0 + 3 < COLUMNS - 1) {
-        if (u + 2 < ROWS - 1) setOther(u + 3, c0 + 4, pathKind);
+    if (c0 + 3 < kColumns - 1) {
+        if (u + 2 < kRows - 1) setOther(u + 3, c0 + 4, pathKind);
         setOther(u + 2, c0 + 4, pathKind);
         setOther(u + 1, c0 + 4, pathKind);
     }
-    if (u + 2 < ROWS - 1) {
+    if (u + 2 < kRows - 1) {
         setOther(u + 3, c0 + 3, pathKind);
         setOther(u + 3, c0 + 2, pathKind);
     }
@@ -73,11 +73,11 @@ void HandTutorial::ringLine(const ItemType* pathKind, const ItemType* lineKind) 
     int r = lineRow;
     int f = lineFirstColumn;
     int l = lineLastColumn;
-    bool roomAbove = r < ROWS - 1;
+    bool roomAbove = r < kRows - 1;
     if (roomAbove) setOther(r + 1, f - 1, lineKind);
     setOther(r, f - 1, lineKind);
     setOtherUnlessHolds(r - 1, f - 1, pathKind, lineKind);
-    if (l < COLUMNS - 1) {
+    if (l < kColumns - 1) {
         if (roomAbove) setOther(r + 1, l + 1, lineKind);
         setOther(r, l + 1, lineKind);
         setOtherUnlessHolds(r - 1, l + 1, pathKind, lineKind);
@@ -89,7 +89,7 @@ void HandTutorial::ringLine(const ItemType* pathKind, const ItemType* lineKind) 
 }
 
 void HandTutorial::setOther(int row, int column, const ItemType* excluded) {
-    setInitType(row, column, drawFruitFor(row, column, excluded->getID(), NO_KIND));
+    setInitType(row, column, drawFruitFor(row, column, excluded->getID(), kNoKind));
 }
 
 void HandTutorial::setOtherUnlessHolds(int row, int column, const ItemType* kept, const ItemType* excluded) {
@@ -144,11 +144,11 @@ void HandTutorial::onItemsWillCutted() {
     if (step == 1) {
         getTouchBlocker()->setTouchEnabled(false);
         getOverlay()->runAction(getOverlayHideAction());
-        getBoard()->setMinLinkLength(PATH_MIN_LINK_LENGTH);
+        getBoard()->setMinLinkLength(kPathMinLinkLength);
         step = 2;
     } else if (step == 2) {
         theUserData.setPlayedHandTutorial(true);
-        getBoard()->setMinLinkLength(Board::DEFAULT_MIN_LINK_LENGTH);
+        getBoard()->setMinLinkLength(Board::kDefaultMinLinkLength);
         step = 3;
         onFinishedTutorial();
     }
@@ -163,15 +163,15 @@ void HandTutorial::onItemsDidFall() {
 void HandTutorial::showPath() {
     TileOverlay* overlay = getOverlay();
     overlay->showAllOverlays();
-    Shape* squares[PATH_LENGTH];
-    for (int i = 0; i < PATH_LENGTH; ++i) {
+    Shape* squares[kPathLength];
+    for (int i = 0; i < kPathLength; ++i) {
         showTile(pathCells[i].row, pathCells[i].column);
         squares[i] = getShape(pathCells[i].row, pathCells[i].column);
     }
     // The bends lie at the bottom-left corners of the second and fourth cells.
-    Point corner(HALF_CELL, HALF_CELL);
-    Shape* firstBend = CircleShape::create(pathCentre(1) - corner, CORNER_RADIUS);
-    Shape* secondBend = CircleShape::create(pathCentre(3) - corner, CORNER_RADIUS);
+    Point corner(kHalfCell, kHalfCell);
+    Shape* firstBend = CircleShape::create(pathCentre(1) - corner, kCornerRadius);
+    Shape* secondBend = CircleShape::create(pathCentre(3) - corner, kCornerRadius);
     TouchBlocker* blocker = getTouchBlocker();
     blocker->setBeganShape(squares[0]);
     blocker->setMovedShape(CompositeShape::create(squares[0], squares[1], firstBend, squares[2], secondBend, squares[3],

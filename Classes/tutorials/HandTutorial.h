@@ -7,7 +7,7 @@
 // linked.
 class HandTutorial : public Tutorial {
 public:
-    static constexpr int PATH_LENGTH = 4;
+    static constexpr int kPathLength = 4;
 
     static HandTutorial* create(int level, const Stage& stage);
 
@@ -52,5 +52,5 @@ private:
     int lineRow = 0;
     int lineFirstColumn = 0;
     int lineLastColumn = 0;
-    Cell pathCells[PATH_LENGTH];
+    Cell pathCells[kPathLength];
 };

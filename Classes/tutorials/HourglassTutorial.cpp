@@ -7,7 +7,7 @@
 #include "tutorials/TouchBlocker.h"
 
 namespace {
-constexpr int LINE_LENGTH = 3;
+constexpr int kLineLength = 3;
 }  // namespace
 
 HourglassTutorial* HourglassTutorial::create(int level, const Stage& stage) {
@@ -17,15 +17,15 @@ HourglassTutorial* HourglassTutorial::create(int level, const Stage& stage) {
 bool HourglassTutorial::init(int level, const Stage& stage) {
     if (!Tutorial::init(level, stage)) return false;
     // A level played by moves has no clock to shorten.
-    if (isTimeMode()) setPlayTime(stage.getTime() * START_TIME_SHARE);
+    if (isTimeMode()) setPlayTime(stage.getTime() * kStartTimeShare);
     return true;
 }
 
 void HourglassTutorial::fillTypes() {
-    const ItemType* lineKind = drawPlainFruit(NO_KIND);
+    const ItemType* lineKind = drawPlainFruit(kNoKind);
     bottomRow = randomBelow(2) + 1;
-    topRow = bottomRow + LINE_LENGTH - 1;
-    column = randomBelow(COLUMNS - 5) + 3;
+    topRow = bottomRow + kLineLength - 1;
+    column = randomBelow(kColumns - 5) + 3;
     for (int row = bottomRow; row <= topRow; ++row) setInitType(row, column, lineKind);
     // Once the line is cut the peach falls to its bottom cell, beside the hourglass.
     setInitType(topRow + 1, column, &ItemType::PEACH);

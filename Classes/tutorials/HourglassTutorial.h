@@ -7,7 +7,7 @@
 class HourglassTutorial : public Tutorial {
 public:
     // The share of the stage's time the level starts with.
-    static constexpr float START_TIME_SHARE = 0.7f;
+    static constexpr float kStartTimeShare = 0.7f;
 
     static HourglassTutorial* create(int level, const Stage& stage);
 

@@ -16,19 +16,19 @@ const Direction* KnifeTutorial::getRowDirection(const Point& movement) {
 
 void KnifeTutorial::fillTypes() {
     fillBoard();
-    knifeRow = drawNearMiddle(ROWS);
-    knifeColumn = drawNearMiddle(COLUMNS);
+    knifeRow = drawNearMiddle(kRows);
+    knifeColumn = drawNearMiddle(kColumns);
     setInitType(knifeRow, knifeColumn, &ItemType::KNIFE);
 }
 
 void KnifeTutorial::showTiles() {
-    for (int column = 0; column < COLUMNS; ++column) showTile(knifeRow, column);
+    for (int column = 0; column < kColumns; ++column) showTile(knifeRow, column);
 }
 
 Shape* KnifeTutorial::getBeganShape() const { return getShape(knifeRow, knifeColumn); }
 
 // Move-out stays off: leaving the board ends the drag.
-Shape* KnifeTutorial::getMovedShape(Shape*) const { return getShape(0, 0, ROWS - 1, COLUMNS - 1); }
+Shape* KnifeTutorial::getMovedShape(Shape*) const { return getShape(0, 0, kRows - 1, kColumns - 1); }
 
 void KnifeTutorial::onStartGameCallback() {
     step = 1;
@@ -36,7 +36,7 @@ void KnifeTutorial::onStartGameCallback() {
 }
 
 void KnifeTutorial::onPlayTutorial() {
-    getHand()->runAction(getHandAction(getCellCentre(knifeRow, knifeColumn), getCellCentre(knifeRow, COLUMNS - 1),
+    getHand()->runAction(getHandAction(getCellCentre(knifeRow, knifeColumn), getCellCentre(knifeRow, kColumns - 1),
                                        getCellCentre(knifeRow, 0)));
 }
 

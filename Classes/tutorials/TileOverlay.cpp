@@ -7,11 +7,11 @@
 #include "engine/render/Renderer.h"
 
 namespace {
-constexpr int TOP_LEFT = 1;
-constexpr int TOP_RIGHT = 2;
-constexpr int BOTTOM_LEFT = 3;
-constexpr int BOTTOM_RIGHT = 4;
-constexpr int LARGEST_MASK = 15;
+constexpr int kTopLeft = 1;
+constexpr int kTopRight = 2;
+constexpr int kBottomLeft = 3;
+constexpr int kBottomRight = 4;
+constexpr int kLargestMask = 15;
 }  // namespace
 
 TileOverlay* TileOverlay::create(int columns, int rows, float cellWidth, float cellHeight) {
@@ -39,7 +39,7 @@ void TileOverlay::setOffset(float x, float y) {
 bool TileOverlay::isShowOverlay(int row, int column) const { return isDarkCell(row, column); }
 
 int TileOverlay::getCellState(int row, int column) const {
-    return isInside(row, column) ? cells[row * columns + column] : LIT;
+    return isInside(row, column) ? cells[row * columns + column] : kLit;
 }
 
 void TileOverlay::setShowOverlay(int row, int column, bool show) {
@@ -49,21 +49,21 @@ void TileOverlay::setShowOverlay(int row, int column, bool show) {
     struct Side {
         int row, column, bitForThisCell, bitForNeighbour;
     };
-    const Side sides[] = {{row, column - 1, RIGHT_LIT, LEFT_LIT},
-                          {row - 1, column, BELOW_LIT, ABOVE_LIT},
-                          {row, column + 1, LEFT_LIT, RIGHT_LIT},
-                          {row + 1, column, ABOVE_LIT, BELOW_LIT}};
+    const Side sides[] = {{row, column - 1, kRightLit, kLeftLit},
+                          {row - 1, column, kBelowLit, kAboveLit},
+                          {row, column + 1, kLeftLit, kRightLit},
+                          {row + 1, column, kAboveLit, kBelowLit}};
     if (!show) {
         for (const Side& side : sides)
             if (isDarkCell(side.row, side.column)) cell(side.row, side.column) |= side.bitForThisCell;
-        cell(row, column) = LIT;
+        cell(row, column) = kLit;
         return;
     }
     int mask = 0;
     for (const Side& side : sides) {
         if (!isInside(side.row, side.column)) continue;
         int& neighbour = cell(side.row, side.column);
-        if (neighbour == LIT)
+        if (neighbour == kLit)
             mask |= side.bitForNeighbour;
         else
             neighbour &= ~side.bitForThisCell;
@@ -73,15 +73,15 @@ void TileOverlay::setShowOverlay(int row, int column, bool show) {
 
 void TileOverlay::showAllOverlays() { std::fill(cells.begin(), cells.end(), 0); }
 
-void TileOverlay::hideAllOverlays() { std::fill(cells.begin(), cells.end(), LIT); }
+void TileOverlay::hideAllOverlays() { std::fill(cells.begin(), cells.end(), kLit); }
 
 int TileOverlay::getType(int mask) {
-    if (!checkAssert(mask <= LARGEST_MASK, "E787898909", GAME_SOURCE("TileOverlay"), "getType", 41)) return 0;
+    if (!checkAssert(mask <= kLargestMask, "E787898909", GAME_SOURCE("TileOverlay"), "getType", 41)) return 0;
     switch (mask) {
-        case LEFT_LIT | ABOVE_LIT: return TOP_LEFT;
-        case ABOVE_LIT | RIGHT_LIT: return TOP_RIGHT;
-        case LEFT_LIT | BELOW_LIT: return BOTTOM_LEFT;
-        case RIGHT_LIT | BELOW_LIT: return BOTTOM_RIGHT;
+        case kLeftLit | kAboveLit: return kTopLeft;
+        case kAboveLit | kRightLit: return kTopRight;
+        case kLeftLit | kBelowLit: return kBottomLeft;
+        case kRightLit | kBelowLit: return kBottomRight;
         default: return 0;
     }
 }
@@ -111,12 +111,12 @@ void TileOverlay::onDraw() {
         float top = bottom + cellHeight;
         int column = 0;
         while (column < columns) {
-            if (states[column] == LIT) {
+            if (states[column] == kLit) {
                 ++column;
                 continue;
             }
             int last = column;
-            while (last + 1 < columns && states[last + 1] != LIT) ++last;
+            while (last + 1 < columns && states[last + 1] != kLit) ++last;
             drawRun(column, last, states, bottom, top);
             column = last + 1;
         }
@@ -130,12 +130,12 @@ void TileOverlay::drawRun(int first, int last, const int* states, float bottom, 
     // A bevelled end is drawn alone and the rest of the run as one rectangle;
     // a one-cell run whose left end was bevelled is then done.
     int firstType = getType(states[first]);
-    if (firstType == TOP_LEFT || firstType == BOTTOM_LEFT) {
+    if (firstType == kTopLeft || firstType == kBottomLeft) {
         drawBevelled(firstType, left(first), bottom, left(first) + cellWidth, top);
         ++start;
     }
     int lastType = start <= end ? getType(states[last]) : 0;
-    if (lastType == TOP_RIGHT || lastType == BOTTOM_RIGHT) {
+    if (lastType == kTopRight || lastType == kBottomRight) {
         drawBevelled(lastType, left(last), bottom, left(last) + cellWidth, top);
         --end;
     }
@@ -144,12 +144,12 @@ void TileOverlay::drawRun(int first, int last, const int* states, float bottom, 
 
 void TileOverlay::drawBevelled(int type, float l, float b, float r, float t) {
     const Point fans[][5] = {
-        {{r, b}, {l, b}, {l, t - BEVEL}, {l + BEVEL, t}, {r, t}},  // top-left cut
-        {{l, b}, {l, t}, {r - BEVEL, t}, {r, t - BEVEL}, {r, b}},  // top-right cut
-        {{r, t}, {r, b}, {l + BEVEL, b}, {l, b + BEVEL}, {l, t}},  // bottom-left cut
-        {{l, t}, {r, t}, {r, b + BEVEL}, {r - BEVEL, b}, {l, b}},  // bottom-right cut
+        {{r, b}, {l, b}, {l, t - kBevel}, {l + kBevel, t}, {r, t}},  // top-left cut
+        {{l, b}, {l, t}, {r - kBevel, t}, {r, t - kBevel}, {r, b}},  // top-right cut
+        {{r, t}, {r, b}, {l + kBevel, b}, {l, b + kBevel}, {l, t}},  // bottom-left cut
+        {{l, t}, {r, t}, {r, b + kBevel}, {r - kBevel, b}, {l, b}},  // bottom-right cut
     };
-    drawFan(fans[type - TOP_LEFT], 5);
+    drawFan(fans[type - kTopLeft], 5);
 }
 
 void TileOverlay::drawRectangle(float left, float bottom, float right, float top) {

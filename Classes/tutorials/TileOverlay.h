@@ -12,14 +12,14 @@
 class TileOverlay : public SceneNode {
 public:
     // The state of a lit cell; a dark one holds its mask instead.
-    static constexpr int LIT = -1;
+    static constexpr int kLit = -1;
     // Mask bits: which side neighbour is lit.
-    static constexpr int LEFT_LIT = 1;
-    static constexpr int ABOVE_LIT = 2;
-    static constexpr int RIGHT_LIT = 4;
-    static constexpr int BELOW_LIT = 8;
+    static constexpr int kLeftLit = 1;
+    static constexpr int kAboveLit = 2;
+    static constexpr int kRightLit = 4;
+    static constexpr int kBelowLit = 8;
     // Length of a bevel along each edge of its corner, whatever the cell size.
-    static constexpr float BEVEL = 20;
+    static constexpr float kBevel = 20;
 
     static TileOverlay* create(int columns, int rows, float cellWidth, float cellHeight);
     // Every cell starts dark.
@@ -36,7 +36,7 @@ public:
     void setShowOverlay(int row, int column, bool show);
     void showAllOverlays();
     void hideAllOverlays();
-    // LIT, or the mask of a dark cell; LIT outside the grid.
+    // kLit, or the mask of a dark cell; kLit outside the grid.
     int getCellState(int row, int column) const;
 
     // Which corner of a dark cell to cut: 1 top-left, 2 top-right,
@@ -48,7 +48,7 @@ public:
 private:
     bool isInside(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
     int& cell(int row, int column) { return cells[row * columns + column]; }
-    bool isDarkCell(int row, int column) const { return isInside(row, column) && cells[row * columns + column] != LIT; }
+    bool isDarkCell(int row, int column) const { return isInside(row, column) && cells[row * columns + column] != kLit; }
     void onDraw();
     // One run of dark cells of a row, its bevelled ends drawn alone.
     void drawRun(int first, int last, const int* rowStates, float bottom, float top);

@@ -25,7 +25,7 @@ bool TouchBlocker::init(Shape* began, Shape* moved, const BeganCallback& beganCa
     onMoved = movedCallback;
     onEnded = endedCallback;
     onCancelled = cancelledCallback;
-    touchPriority = DEFAULT_TOUCH_PRIORITY;
+    touchPriority = kDefaultTouchPriority;
     touchEnabled = true;
     moveOutEnabled = false;
     return true;

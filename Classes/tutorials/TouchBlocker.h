@@ -19,7 +19,7 @@ public:
     using TouchCallback = std::function<void(Touch*, InputEvent*)>;
 
     // Served before every listener that follows the scene graph.
-    static constexpr int DEFAULT_TOUCH_PRIORITY = -1;
+    static constexpr int kDefaultTouchPriority = -1;
 
     static TouchBlocker* create(Shape* began, Shape* moved, const BeganCallback& onBegan,
                                 const TouchCallback& onMoved, const TouchCallback& onEnded,
@@ -62,7 +62,7 @@ private:
     TouchCallback onEnded;
     TouchCallback onCancelled;
     RefPtr<EventListenerTouchOneByOne> listener;
-    int touchPriority = DEFAULT_TOUCH_PRIORITY;
+    int touchPriority = kDefaultTouchPriority;
     bool touchEnabled = true;
     bool moveOutEnabled = false;
     // The one touch being passed on; null while the current touch is dropped.

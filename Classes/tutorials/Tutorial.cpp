@@ -16,15 +16,15 @@
 #include "tutorials/TouchBlocker.h"
 
 namespace {
-constexpr float CELL = Board::CELL_SIZE;
-constexpr float HALF_CELL = CELL / 2;
-constexpr float LONGEST_HAND_MOVE = 1;
-constexpr float HAND_PAUSE = 1;
-constexpr float HAND_FADE_ON_TOUCH = 0.5f;
-constexpr float OVERLAY_FADE = 1;
+constexpr float kCell = Board::kCellSize;
+constexpr float kHalfCell = kCell / 2;
+constexpr float kLongestHandMove = 1;
+constexpr float kHandPause = 1;
+constexpr float kHandFadeOnTouch = 0.5f;
+constexpr float kOverlayFade = 1;
 const Color3B OVERLAY_COLOR(16, 16, 16);
 // Enough draws for any table that holds a kind that fits.
-constexpr int MAX_DRAWS = 64;
+constexpr int kMaxDraws = 64;
 }  // namespace
 
 // ---- The fixed board ------------------------------------------------------
@@ -32,9 +32,9 @@ constexpr int MAX_DRAWS = 64;
 const ItemType*** Tutorial::getInitTypes() {
     if (isPlayedTutorial()) return MainGameScene::getInitTypes();
     if (initTypes.empty()) {
-        initCells.resize(ROWS * COLUMNS);
-        initTypes.resize(ROWS);
-        for (int row = 0; row < ROWS; ++row) initTypes[row] = &initCells[row * COLUMNS];
+        initCells.resize(kRows * kColumns);
+        initTypes.resize(kRows);
+        for (int row = 0; row < kRows; ++row) initTypes[row] = &initCells[row * kColumns];
     }
     std::fill(initCells.begin(), initCells.end(), nullptr);
     fillTypes();
@@ -42,7 +42,7 @@ const ItemType*** Tutorial::getInitTypes() {
 }
 
 bool Tutorial::hasInitType(int row, int column) const {
-    return !initTypes.empty() && row >= 0 && row < ROWS && column >= 0 && column < COLUMNS;
+    return !initTypes.empty() && row >= 0 && row < kRows && column >= 0 && column < kColumns;
 }
 
 const ItemType* Tutorial::getInitType(int row, int column) const {
@@ -56,20 +56,20 @@ void Tutorial::setInitType(int row, int column, const ItemType* kind) {
 void Tutorial::fillBlock(int row0, int column0, int row1, int column1, int excludedId) {
     for (int row = row0; row <= row1; ++row)
         for (int column = column0; column <= column1; ++column)
-            if (!getInitType(row, column)) setInitType(row, column, drawFruitFor(row, column, excludedId, NO_KIND));
+            if (!getInitType(row, column)) setInitType(row, column, drawFruitFor(row, column, excludedId, kNoKind));
 }
 
-void Tutorial::fillBoard() { fillBlock(0, 0, ROWS - 1, COLUMNS - 1, NO_KIND); }
+void Tutorial::fillBoard() { fillBlock(0, 0, kRows - 1, kColumns - 1, kNoKind); }
 
 const ItemType* Tutorial::drawPlainFruit(int excludedId) {
     const ItemType* kind = getBoard()->getRandomFruit(excludedId);
-    for (int tries = 1; tries < MAX_DRAWS && !kind->isFruit(); ++tries) kind = getBoard()->getRandomFruit(excludedId);
+    for (int tries = 1; tries < kMaxDraws && !kind->isFruit(); ++tries) kind = getBoard()->getRandomFruit(excludedId);
     return kind;
 }
 
 const ItemType* Tutorial::drawFruitFor(int row, int column, int excludedId1, int excludedId2) {
     const ItemType* kind = getBoard()->getRandomFruit(excludedId1, excludedId2);
-    for (int tries = 1; tries < MAX_DRAWS && !fitsBeside(kind, row, column); ++tries)
+    for (int tries = 1; tries < kMaxDraws && !fitsBeside(kind, row, column); ++tries)
         kind = getBoard()->getRandomFruit(excludedId1, excludedId2);
     return kind;
 }
@@ -87,7 +87,7 @@ int Tutorial::drawNearMiddle(int count) { return count / 2 + randomBelow(3) - 1;
 
 // ---- Overlay, touch areas and the hand -------------------------------------
 
-void Tutorial::showTile(int row, int column) { overlay->setShowOverlay(ROWS - 1 - row, column, false); }
+void Tutorial::showTile(int row, int column) { overlay->setShowOverlay(kRows - 1 - row, column, false); }
 
 Point Tutorial::getCellCentre(int row, int column) const { return getBoard()->getWorldPosition(row, column); }
 
@@ -102,8 +102,8 @@ Shape* Tutorial::getVerticalShape(int row0, int row1, int column) const { return
 Shape* Tutorial::getShape(int row0, int column0, int row1, int column1) const {
     if (row1 < row0) std::swap(row0, row1);
     if (column1 < column0) std::swap(column0, column1);
-    Point corner = getCellCentre(row0, column0) - Point(HALF_CELL, HALF_CELL);
-    return RectangleShape::create(corner.x, corner.y, (column1 - column0 + 1) * CELL, (row1 - row0 + 1) * CELL);
+    Point corner = getCellCentre(row0, column0) - Point(kHalfCell, kHalfCell);
+    return RectangleShape::create(corner.x, corner.y, (column1 - column0 + 1) * kCell, (row1 - row0 + 1) * kCell);
 }
 
 Action* Tutorial::getHandAction(const Point& p1, const Point& p2) const { return makeHandAction({p1, p2}); }
@@ -118,19 +118,19 @@ Action* Tutorial::getHandAction(const Point& p1, const Point& p2, const Point& p
 
 Action* Tutorial::makeHandAction(std::initializer_list<Point> path) const {
     const Point* point = path.begin();
-    std::vector<FiniteTimeAction*> steps{Place::create(*point), FadeIn::create(HAND_FADE)};
+    std::vector<FiniteTimeAction*> steps{Place::create(*point), FadeIn::create(kHandFade)};
     for (++point; point != path.end(); ++point) {
-        float duration = std::min(point->distance(point[-1]) / HAND_SPEED, LONGEST_HAND_MOVE);
+        float duration = std::min(point->distance(point[-1]) / kHandSpeed, kLongestHandMove);
         steps.push_back(MoveTo::create(duration, *point));
     }
-    steps.push_back(FadeOut::create(HAND_FADE));
-    steps.push_back(DelayTime::create(HAND_PAUSE));
+    steps.push_back(FadeOut::create(kHandFade));
+    steps.push_back(DelayTime::create(kHandPause));
     return RepeatForever::create(Sequence::create(steps));
 }
 
-FiniteTimeAction* Tutorial::getOverlayShowAction() const { return FadeTo::create(OVERLAY_FADE, OVERLAY_OPACITY); }
+FiniteTimeAction* Tutorial::getOverlayShowAction() const { return FadeTo::create(kOverlayFade, kOverlayOpacity); }
 
-FiniteTimeAction* Tutorial::getOverlayHideAction() const { return FadeOut::create(OVERLAY_FADE); }
+FiniteTimeAction* Tutorial::getOverlayHideAction() const { return FadeOut::create(kOverlayFade); }
 
 void Tutorial::restartHand() {
     hand->stopAllActions();
@@ -148,13 +148,13 @@ void Tutorial::onStartGame() {
     Board* board = getBoard();
     board->setInteractEnabled(false);
 
-    overlay = TileOverlay::create(COLUMNS, ROWS, CELL, CELL);
+    overlay = TileOverlay::create(kColumns, kRows, kCell, kCell);
     Point corner = board->getWorldPosition();
     overlay->setOffset(corner.x, corner.y);
     overlay->setContentSize(Director::getInstance().getWinSize());
     overlay->setColor(OVERLAY_COLOR);
     overlay->setOpacity(0);
-    addChild(overlay, OVERLAY_Z);
+    addChild(overlay, kOverlayZ);
     showTiles();
 
     Shape* began = getBeganShape();
@@ -170,7 +170,7 @@ void Tutorial::onStartGame() {
     hand = Sprite::create("hand.png");
     hand->setAnchorPoint(Point(0.45f, 0.88f));
     hand->setOpacity(0);
-    addChild(hand, HAND_Z);
+    addChild(hand, kHandZ);
 
     onStartGameCallback();
 
@@ -204,7 +204,7 @@ void Tutorial::onPlay() {
 
 bool Tutorial::onTutorialTouchBegan(Touch* touch, InputEvent* event) {
     hand->stopAllActions();
-    hand->runAction(FadeOut::create(HAND_FADE_ON_TOUCH));
+    hand->runAction(FadeOut::create(kHandFadeOnTouch));
     return getBoard()->onTouchBegan(touch, event);
 }
 

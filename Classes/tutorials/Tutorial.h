@@ -21,11 +21,11 @@ class TouchBlocker;
 class Tutorial : public MainGameScene {
 public:
     // The play screen always builds a board of 7 by 7 cells.
-    static constexpr int ROWS = 7;
-    static constexpr int COLUMNS = 7;
-    static constexpr int OVERLAY_Z = 113;
-    static constexpr int HAND_Z = 114;
-    static constexpr int OVERLAY_OPACITY = 192;
+    static constexpr int kRows = 7;
+    static constexpr int kColumns = 7;
+    static constexpr int kOverlayZ = 113;
+    static constexpr int kHandZ = 114;
+    static constexpr int kOverlayOpacity = 192;
 
     // The script's board until the tutorial has run, then none (random).
     const ItemType*** getInitTypes() override;
@@ -91,7 +91,7 @@ protected:
     // A plain fruit (no peach, no crab-apple) other than `excludedId`: the
     // kinds a script asks the player to link must link, and set off nothing.
     const ItemType* drawPlainFruit(int excludedId);
-    // A fruit other than the excluded ids (NO_KIND for none) that may stand
+    // A fruit other than the excluded ids (kNoKind for none) that may stand
     // beside the kinds already chosen around the cell.
     const ItemType* drawFruitFor(int row, int column, int excludedId1, int excludedId2);
     // The centre of a board cell in the screen's space.
@@ -102,10 +102,10 @@ protected:
     // The middle index of `count` or one to either side, at random.
     static int drawNearMiddle(int count);
 
-    static constexpr int NO_KIND = -1;
+    static constexpr int kNoKind = -1;
     // The hand's pace along a path, and its fades.
-    static constexpr float HAND_SPEED = 200;
-    static constexpr float HAND_FADE = 1;
+    static constexpr float kHandSpeed = 200;
+    static constexpr float kHandFade = 1;
     int step = 0;
 
 private:

@@ -57,7 +57,7 @@ struct FrameCapture {
     bool save(const std::string& path) const {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         if (!f) return false;
-        bool ok = put(f, MAGIC, 4) && put(f, &width, sizeof width) && put(f, &height, sizeof height);
+        bool ok = put(f, kMagic, 4) && put(f, &width, sizeof width) && put(f, &height, sizeof height);
         std::int32_t n = static_cast<std::int32_t>(textures.size());
         ok = ok && put(f, &n, sizeof n);
         for (const CapturedTexture& t : textures)
@@ -84,7 +84,7 @@ struct FrameCapture {
         std::FILE* f = std::fopen(path.c_str(), "rb");
         if (!f) return false;
         char magic[4] = {};
-        bool ok = get(f, magic, 4) && std::string(magic, 4) == std::string(MAGIC, 4) && get(f, &width, sizeof width) &&
+        bool ok = get(f, magic, 4) && std::string(magic, 4) == std::string(kMagic, 4) && get(f, &width, sizeof width) &&
                   get(f, &height, sizeof height);
         std::int32_t n = 0;
         ok = ok && get(f, &n, sizeof n) && n >= 0;
@@ -118,7 +118,7 @@ struct FrameCapture {
     }
 
 private:
-    static constexpr const char* MAGIC = "PFC2";
+    static constexpr const char* kMagic = "PFC2";
     static bool put(std::FILE* f, const void* data, std::size_t size) {
         return size == 0 || std::fwrite(data, 1, size, f) == size;
     }

@@ -24,12 +24,12 @@ Output& output() {
     return chosen;
 }
 
-constexpr double BUDGET_US = 1e6 / 60;
+constexpr double kBudgetUs = 1e6 / 60;
 // Moves played before the measured frames begin.
-constexpr int WARM_UP_MOVES = 4;
+constexpr int kWarmUpMoves = 4;
 // A board shut this long outside a gesture means the level is over, even
 // if its end panel is not recognised.
-constexpr int STALLED_FRAMES = 600;
+constexpr int kStalledFrames = 600;
 
 void stepFrames(int count) {
     for (int i = 0; i < count; ++i) stepFrame();
@@ -80,7 +80,7 @@ MainGameScene* FrameSession::playToMidLevel(int level) {
     MainGameScene* screen = restart(level);
     if (!screen) return nullptr;
     // Capped at a minute of play in case the board never settles.
-    for (int frame = 0; frame < 3600 && player_.getMovesPlayed() < WARM_UP_MOVES; ++frame) {
+    for (int frame = 0; frame < 3600 && player_.getMovesPlayed() < kWarmUpMoves; ++frame) {
         player_.beforeStep();
         stepFrame();
     }
@@ -115,7 +115,7 @@ void runPlayFrames(benchmark::State& state, bool playing) {
     int restarts = 0;
     int stalled = 0;
     for (auto _ : state) {
-        if (isLevelDecided(screen) || stalled > STALLED_FRAMES) {
+        if (isLevelDecided(screen) || stalled > kStalledFrames) {
             screen = session->restart(level);
             if (!screen) break;
             ++restarts;
@@ -132,7 +132,7 @@ void runPlayFrames(benchmark::State& state, bool playing) {
         const std::uint64_t bytesBefore = allocations::bytes();
         const double cpuStart = threadSeconds();
         const auto start = std::chrono::steady_clock::now();
-        director.step(FRAME_DT);
+        director.step(kFrameDt);
         const auto end = std::chrono::steady_clock::now();
         cpuMicros.push_back((threadSeconds() - cpuStart) * 1e6);
         countFrame();
@@ -157,8 +157,8 @@ void runPlayFrames(benchmark::State& state, bool playing) {
     state.counters["p99_us"] = percentile(micros, 0.99);
     state.counters["max_us"] = percentile(micros, 1.0);
     state.counters["cpu_p50_us"] = percentile(cpuMicros, 0.5);
-    state.counters["p50_budget_%"] = 100 * median / BUDGET_US;
-    state.counters["p99_budget_%"] = 100 * percentile(micros, 0.99) / BUDGET_US;
+    state.counters["p50_budget_%"] = 100 * median / kBudgetUs;
+    state.counters["p99_budget_%"] = 100 * percentile(micros, 0.99) / kBudgetUs;
     state.counters["allocs/frame"] = static_cast<double>(allocationTotal) / frames;
     state.counters["allocs_max"] = static_cast<double>(allocationMax);
     state.counters["alloc_bytes/frame"] = static_cast<double>(bytesTotal) / frames;

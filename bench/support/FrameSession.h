@@ -13,9 +13,9 @@ class RenderBackend;
 
 // The software-drawn frames: their size, and how many idle ones are timed
 // (and captured for the plain SDL2 baseline).
-constexpr int RENDER_WIDTH = 540;
-constexpr int RENDER_HEIGHT = 960;
-constexpr int RENDER_IDLE_FRAMES = 600;
+constexpr int kRenderWidth = 540;
+constexpr int kRenderHeight = 960;
+constexpr int kRenderIdleFrames = 600;
 
 // One started program per benchmark process, shared by its frame
 // benchmarks. The benchmark file picks the backend (the counting one unless

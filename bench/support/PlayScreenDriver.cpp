@@ -42,7 +42,7 @@ void prepareProgram(std::unique_ptr<RenderBackend> backend, const Size& framePix
     theUserData.setPlayedKnifeTutorial(true);
     theUserData.setPlayedBombTutorial(true);
     theUserData.setPlayedHourglassTutorial(true);
-    theUserData.setLastLevel(UserData::LEVEL_COUNT - 1);
+    theUserData.setLastLevel(UserData::kLevelCount - 1);
     theUserData.CheckVersion();
     theUserData.saveData();
 
@@ -76,7 +76,7 @@ std::uint64_t getFrameCount() { return frameCount; }
 void countFrame() { programInput().setFrame(++frameCount); }
 
 void stepFrame() {
-    Director::getInstance().step(FRAME_DT);
+    Director::getInstance().step(kFrameDt);
     countFrame();
 }
 
@@ -112,7 +112,7 @@ bool startLevel(MainGameScene* screen) {
     }
     if (!tapped) {
         if (panel && button)
-            panel->onActionPerformed(button, StartGameTarget::PLAY_ACTION);
+            panel->onActionPerformed(button, StartGameTarget::kPlayAction);
         else
             screen->onStartGame();
     }
@@ -139,10 +139,10 @@ bool isBoardSettled(const MainGameScene* screen) {
 MovePlanner::Move BoardPlayer::choose(const MainGameScene& screen) const {
     MovePlanner planner(*screen.getBoard(), screen.isTimeMode() ? screen.getPlayTime() : -1);
     MovePlanner::Move move;
-    bool special = moves_ % SPECIAL_EVERY == SPECIAL_EVERY - 1;
+    bool special = moves_ % kSpecialEvery == kSpecialEvery - 1;
     if (special) move = MovePlanner::better(planner.planKnife(), planner.planBomb());
     MovePlanner::LinkScope scope;
-    scope.maxLength = LONGEST_LINK;
+    scope.maxLength = kLongestLink;
     if (move.kind == MovePlanner::Kind::None) move = planner.planLink(scope);
     if (move.kind == MovePlanner::Kind::None) move = MovePlanner::better(planner.planKnife(), planner.planBomb());
     return move;
@@ -152,10 +152,10 @@ void BoardPlayer::planGesture(const Board& board, const MovePlanner::Move& move)
     std::vector<Point> points = AutoPlayer::getWaypoints(board, move);
     if (points.empty()) return;
     if (move.kind == MovePlanner::Kind::Bomb) {
-        gesture_.push_back({Step::Down, points.front(), BOMB_HOLD_FRAMES});
+        gesture_.push_back({Step::Down, points.front(), kBombHoldFrames});
     } else {
         for (std::size_t i = 0; i < points.size(); ++i)
-            gesture_.push_back({i == 0 ? Step::Down : Step::Move, points[i], FRAMES_PER_CELL});
+            gesture_.push_back({i == 0 ? Step::Down : Step::Move, points[i], kFramesPerCell});
     }
     gesture_.push_back({Step::Up, gesture_.back().at, 0});
 }
@@ -191,7 +191,7 @@ void BoardPlayer::beforeStep() {
         wait_ = 0;
         return;
     }
-    if (++wait_ < THINK_FRAMES) return;
+    if (++wait_ < kThinkFrames) return;
     gesture_.clear();
     next_ = 0;
     wait_ = 0;

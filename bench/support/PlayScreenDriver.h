@@ -16,7 +16,7 @@ class RenderBackend;
 // Runs the real game inside a benchmark the way `pellory --headless
 // --fixed-dt` does, with a finger that plays moves on the board.
 
-constexpr float FRAME_DT = 1.0f / 60;
+constexpr float kFrameDt = 1.0f / 60;
 
 // A scratch data directory with a progress record in which every tutorial
 // has been played, so a level opens on the plain play screen. Removed when
@@ -71,11 +71,11 @@ bool isLevelDecided(const MainGameScene* screen);
 // mouse's, so a recording of them replays.
 class BoardPlayer {
 public:
-    static constexpr int THINK_FRAMES = 30;
-    static constexpr int FRAMES_PER_CELL = 4;
-    static constexpr int BOMB_HOLD_FRAMES = 75;
-    static constexpr int SPECIAL_EVERY = 4;
-    static constexpr int LONGEST_LINK = 5;
+    static constexpr int kThinkFrames = 30;
+    static constexpr int kFramesPerCell = 4;
+    static constexpr int kBombHoldFrames = 75;
+    static constexpr int kSpecialEvery = 4;
+    static constexpr int kLongestLink = 5;
 
     void beforeStep();
     // Lifts a finger still down, as when the level is torn down.

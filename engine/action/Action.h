@@ -8,7 +8,7 @@ class SceneNode;
 // steps it every frame with the frame's seconds until isDone(), then stops it.
 class Action : public EngineObject {
 public:
-    static constexpr int INVALID_TAG = -1;
+    static constexpr int kInvalidTag = -1;
 
     virtual Action* clone() const = 0;
     // A new action doing the opposite, or null when it has none.
@@ -29,7 +29,7 @@ public:
 protected:
     SceneNode* target_ = nullptr;
     SceneNode* originalTarget_ = nullptr;
-    int tag_ = INVALID_TAG;
+    int tag_ = kInvalidTag;
 };
 
 class FiniteTimeAction : public Action {

@@ -7,7 +7,7 @@ void MoveAction::startWithTarget(SceneNode* target) {
     ActionInterval::startWithTarget(target);
     from_ = target->getPosition();
     plan();
-    drift_ = Point::ZERO;
+    drift_ = Point::kZero;
     lastSet_ = from_;
 }
 

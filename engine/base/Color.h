@@ -10,16 +10,16 @@ struct Color3B {
     constexpr bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
     constexpr bool operator!=(const Color3B& o) const { return !(*this == o); }
 
-    static const Color3B WHITE, BLACK, RED, GREEN, BLUE, YELLOW, GRAY;
+    static const Color3B kWhite, kBlack, kRed, kGreen, kBlue, kYellow, kGray;
 };
 
-inline constexpr Color3B Color3B::WHITE{255, 255, 255};
-inline constexpr Color3B Color3B::BLACK{0, 0, 0};
-inline constexpr Color3B Color3B::RED{255, 0, 0};
-inline constexpr Color3B Color3B::GREEN{0, 255, 0};
-inline constexpr Color3B Color3B::BLUE{0, 0, 255};
-inline constexpr Color3B Color3B::YELLOW{255, 255, 0};
-inline constexpr Color3B Color3B::GRAY{166, 166, 166};
+inline constexpr Color3B Color3B::kWhite{255, 255, 255};
+inline constexpr Color3B Color3B::kBlack{0, 0, 0};
+inline constexpr Color3B Color3B::kRed{255, 0, 0};
+inline constexpr Color3B Color3B::kGreen{0, 255, 0};
+inline constexpr Color3B Color3B::kBlue{0, 0, 255};
+inline constexpr Color3B Color3B::kYellow{255, 255, 0};
+inline constexpr Color3B Color3B::kGray{166, 166, 166};
 
 struct Color4B {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;

@@ -25,10 +25,10 @@ struct Point {
     float distance(const Point& o) const { return (*this - o).length(); }
     float dot(const Point& o) const { return x * o.x + y * o.y; }
 
-    static const Point ZERO;
+    static const Point kZero;
 };
 
-inline constexpr Point Point::ZERO{0, 0};
+inline constexpr Point Point::kZero{0, 0};
 
 struct Size {
     float width = 0;
@@ -40,10 +40,10 @@ struct Size {
     constexpr bool operator!=(const Size& o) const { return !(*this == o); }
     constexpr Size operator*(float s) const { return {width * s, height * s}; }
 
-    static const Size ZERO;
+    static const Size kZero;
 };
 
-inline constexpr Size Size::ZERO{0, 0};
+inline constexpr Size Size::kZero{0, 0};
 
 struct Rect {
     Point origin;
@@ -69,10 +69,10 @@ struct Rect {
     }
     constexpr bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 
-    static const Rect ZERO;
+    static const Rect kZero;
 };
 
-inline constexpr Rect Rect::ZERO{0, 0, 0, 0};
+inline constexpr Rect Rect::kZero{0, 0, 0, 0};
 
 // 2-D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
 struct AffineTransform {
@@ -101,7 +101,7 @@ struct AffineTransform {
         return {cs, sn, -sn, cs, 0, 0};
     }
 
-    static const AffineTransform IDENTITY;
+    static const AffineTransform kIdentity;
 };
 
-inline constexpr AffineTransform AffineTransform::IDENTITY{};
+inline constexpr AffineTransform AffineTransform::kIdentity{};

@@ -57,7 +57,7 @@ private:
         if (auto code = value.type().get(type)) return code;
         switch (type) {
             case ondemand::json_type::array: {
-                if (depth >= MAX_DEPTH) return simdjson::DEPTH_ERROR;
+                if (depth >= kMaxDepth) return simdjson::DEPTH_ERROR;
                 ondemand::array array;
                 if (auto code = value.get_array().get(array)) return code;
                 out.type_ = Type::Array;
@@ -70,7 +70,7 @@ private:
                 return simdjson::SUCCESS;
             }
             case ondemand::json_type::object: {
-                if (depth >= MAX_DEPTH) return simdjson::DEPTH_ERROR;
+                if (depth >= kMaxDepth) return simdjson::DEPTH_ERROR;
                 ondemand::object object;
                 if (auto code = value.get_object().get(object)) return code;
                 out.type_ = Type::Object;

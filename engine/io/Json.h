@@ -12,7 +12,7 @@ public:
     using Member = std::pair<std::string, Json>;
 
     // Deeper nesting is refused so hostile files cannot exhaust the stack.
-    static constexpr int MAX_DEPTH = 64;
+    static constexpr int kMaxDepth = 64;
 
     // Reads one whole document. On bad input returns false, leaves `out`
     // null and puts "line L, column C: what" in `error`.

@@ -6,9 +6,9 @@
 #include "engine/base/Log.h"
 
 namespace {
-constexpr float LIMIT = 100000;
-constexpr float MAX_LIFE = 1000;
-constexpr float MAX_SIZE = 10000;
+constexpr float kLimit = 100000;
+constexpr float kMaxLife = 1000;
+constexpr float kMaxSize = 10000;
 
 // Reads one file's keys; every value that cannot be used is logged once and
 // replaced, so a fuzzed file still yields a drawable emitter.
@@ -56,7 +56,7 @@ public:
 
     Point point(const std::string& key, float low, float high) const {
         const ValueMap* dict = dictionary(key);
-        if (!dict) return Point::ZERO;
+        if (!dict) return Point::kZero;
         KeyReader inner(*dict, fileName_, prefix_ + key + ".");
         return {inner.number("x", 0, low, high), inner.number("y", 0, low, high)};
     }
@@ -138,23 +138,23 @@ std::optional<ParticleEmitterConfig> ParticleEmitterConfig::fromValueMap(const V
         logError("%s: no \"texture\", particle system not created", nameForErrors.c_str());
         return std::nullopt;
     }
-    config.capacity = static_cast<int>(keys.number("capacity", 100, 1, MAX_CAPACITY));
-    config.duration = keys.number("duration", -1, -LIMIT, LIMIT);
-    config.emissionRate = keys.number("rate", 10, 0, LIMIT);
+    config.capacity = static_cast<int>(keys.number("capacity", 100, 1, kMaxCapacity));
+    config.duration = keys.number("duration", -1, -kLimit, kLimit);
+    config.emissionRate = keys.number("rate", 10, 0, kLimit);
     config.burst = static_cast<int>(keys.number("burst", 0, 0, static_cast<float>(config.capacity)));
-    config.life = keys.range("life", 1, 0, MAX_LIFE);
-    config.startSize = keys.range("startSize", 16, 0, MAX_SIZE);
-    config.endSize = keys.range("endSize", config.startSize.base, 0, MAX_SIZE);
+    config.life = keys.range("life", 1, 0, kMaxLife);
+    config.startSize = keys.range("startSize", 16, 0, kMaxSize);
+    config.endSize = keys.range("endSize", config.startSize.base, 0, kMaxSize);
     config.startColor = keys.colorRange("startColor", Color4F{1, 1, 1, 1});
     config.endColor = keys.colorRange("endColor", config.startColor.base);
-    config.speed = keys.range("speed", 0, -LIMIT, LIMIT);
-    config.angle = keys.range("angle", 0, -LIMIT, LIMIT);
-    config.gravity = keys.point("gravity", -LIMIT, LIMIT);
-    config.radialAcceleration = keys.range("radialAcceleration", 0, -LIMIT, LIMIT);
-    config.tangentialAcceleration = keys.range("tangentialAcceleration", 0, -LIMIT, LIMIT);
-    config.positionVariance = keys.point("positionVariance", 0, LIMIT);
-    config.startSpin = keys.range("startSpin", 0, -LIMIT, LIMIT);
-    config.endSpin = keys.range("endSpin", config.startSpin.base, -LIMIT, LIMIT);
+    config.speed = keys.range("speed", 0, -kLimit, kLimit);
+    config.angle = keys.range("angle", 0, -kLimit, kLimit);
+    config.gravity = keys.point("gravity", -kLimit, kLimit);
+    config.radialAcceleration = keys.range("radialAcceleration", 0, -kLimit, kLimit);
+    config.tangentialAcceleration = keys.range("tangentialAcceleration", 0, -kLimit, kLimit);
+    config.positionVariance = keys.point("positionVariance", 0, kLimit);
+    config.startSpin = keys.range("startSpin", 0, -kLimit, kLimit);
+    config.endSpin = keys.range("endSpin", config.startSpin.base, -kLimit, kLimit);
     config.additive = keys.flag("additive", false);
     config.positionType = readPositionType(keys);
     return config;

@@ -26,7 +26,7 @@ struct ParticleColorRange {
 // Emitter settings as read from a particle file (docs/formats/particles.md),
 // every value already held to its documented range.
 struct ParticleEmitterConfig {
-    static constexpr int MAX_CAPACITY = 2000;
+    static constexpr int kMaxCapacity = 2000;
 
     std::string textureFile;
     int capacity = 100;

@@ -7,13 +7,13 @@
 #include "engine/base/Random.h"
 
 namespace {
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // Absorbs the rounding of many small time steps, so 60 steps of 1/60 s at
 // 10 per second emit 10 particles, not 9.
-constexpr double EMISSION_SLACK = 1e-6;
+constexpr double kEmissionSlack = 1e-6;
 // Shorter lives would turn the per-second changes of size, colour and spin
 // into overflowing rates.
-constexpr float SHORTEST_LIFE = 0.001f;
+constexpr float kShortestLife = 0.001f;
 
 // Uniform in [-1, 1).
 float randomSpread() { return randomFraction() * 2.0f - 1.0f; }
@@ -34,7 +34,7 @@ Color4F draw(const ParticleColorRange& range) {
 ParticleSimulation::ParticleSimulation(const ParticleEmitterConfig& config)
     : config_(config),
       // Settings built in code skip the file's checks; the pool still stays bounded.
-      pool_(static_cast<std::size_t>(std::min(ParticleEmitterConfig::MAX_CAPACITY, std::max(1, config.capacity)))) {}
+      pool_(static_cast<std::size_t>(std::min(ParticleEmitterConfig::kMaxCapacity, std::max(1, config.capacity)))) {}
 
 void ParticleSimulation::reset() {
     count_ = 0;
@@ -50,7 +50,7 @@ void ParticleSimulation::update(float dt) {
     elapsed_ += dt;
     bool forever = config_.emitsForever();
     double emittingTime = forever ? elapsed_ : std::min(elapsed_, static_cast<double>(config_.duration));
-    emitUpTo(config_.burst + std::floor(emittingTime * config_.emissionRate + EMISSION_SLACK));
+    emitUpTo(config_.burst + std::floor(emittingTime * config_.emissionRate + kEmissionSlack));
     if (!forever && elapsed_ >= config_.duration) emitting_ = false;
 }
 
@@ -62,7 +62,7 @@ void ParticleSimulation::advance(float dt) {
         if (p.timeToLive <= 0) continue;
 
         float distance = p.offset.length();
-        Point radial = distance > 0 ? p.offset / distance : Point::ZERO;
+        Point radial = distance > 0 ? p.offset / distance : Point::kZero;
         Point tangential(-radial.y, radial.x);
         Point acceleration =
             config_.gravity + radial * p.radialAcceleration + tangential * p.tangentialAcceleration;
@@ -90,12 +90,12 @@ void ParticleSimulation::emitUpTo(double totalEmissions) {
 
 bool ParticleSimulation::spawn(Particle& particle) const {
     float life = draw(config_.life);
-    if (!(life >= SHORTEST_LIFE)) return false;
+    if (!(life >= kShortestLife)) return false;
     particle.timeToLive = life;
     particle.origin = emitterPosition_;
     particle.offset = {config_.positionVariance.x * randomSpread(), config_.positionVariance.y * randomSpread()};
 
-    float direction = draw(config_.angle) * DEGREES_TO_RADIANS;
+    float direction = draw(config_.angle) * kDegreesToRadians;
     float speed = draw(config_.speed);
     particle.velocity = Point(std::cos(direction), std::sin(direction)) * speed;
     particle.radialAcceleration = draw(config_.radialAcceleration);

@@ -8,7 +8,7 @@
 #include "engine/render/TextureCache.h"
 
 namespace {
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -55,7 +55,7 @@ void ParticleSystem::update(float dt) {
     // Free particles are born where the emitter stands in the world;
     // relative ones at its own origin.
     bool free = getPositionType() == ParticlePositionType::Free;
-    simulation_->setEmitterPosition(free ? convertToWorldSpace(Point::ZERO) : Point::ZERO);
+    simulation_->setEmitterPosition(free ? convertToWorldSpace(Point::kZero) : Point::kZero);
     simulation_->update(dt);
     // Last: leaving the parent may drop the last reference to this node.
     if (autoRemoveOnFinish_ && simulation_->isFinished() && getParent()) removeFromParent();
@@ -76,7 +76,7 @@ void ParticleSystem::fillQuad(const Particle& particle, const AffineTransform& t
     Point centre = getPositionType() == ParticlePositionType::Free ? particle.getPosition()
                                                                    : transform.apply(particle.getPosition());
     float half = particle.size * 0.5f;
-    float angle = particle.rotation * DEGREES_TO_RADIANS;
+    float angle = particle.rotation * kDegreesToRadians;
     float cs = std::cos(angle) * half;
     float sn = std::sin(angle) * half;
     // Corners of the square turned clockwise: bottom-left, bottom-right, top-right, top-left.

@@ -3,7 +3,7 @@
 #include "engine/base/CreateAutoreleased.h"
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
-    return create(texture, rect, false, Point::ZERO, rect.size);
+    return create(texture, rect, false, Point::kZero, rect.size);
 }
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated, const Point& offset,

@@ -68,7 +68,7 @@ void BitmapFontLabel::layOut() {
     quads_.clear();
     quadPages_.clear();
     if (!font_ || text_.empty()) {
-        setContentSize(Size::ZERO);
+        setContentSize(Size::kZero);
         return;
     }
     decodeUtf8(text_, codePoints_);

@@ -129,7 +129,7 @@ void Director::updateFrameInfo() {
                                (designSize_.height - visibleSize_.height) / 2);
     } else {
         visibleSize_ = designSize_;
-        visibleOrigin_ = Point::ZERO;
+        visibleOrigin_ = Point::kZero;
     }
 }
 
@@ -139,7 +139,7 @@ void Director::step(float dt) {
     scheduler_.update(dt);
     if (nextScene_) setNextScene();
 
-    if (runningScene_) runningScene_->visit(renderer_, AffineTransform::IDENTITY);
+    if (runningScene_) runningScene_->visit(renderer_, AffineTransform::kIdentity);
     drawFrame();
     AutoreleasePool::getInstance().drain();
     ++totalFrames_;
@@ -148,7 +148,7 @@ void Director::step(float dt) {
 
 void Director::redrawIfNeeded() {
     if (!needsRedraw_ || !runningScene_) return;
-    runningScene_->visit(renderer_, AffineTransform::IDENTITY);
+    runningScene_->visit(renderer_, AffineTransform::kIdentity);
     drawFrame();
     AutoreleasePool::getInstance().drain();
 }

@@ -94,7 +94,7 @@ void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
 void Label::layoutChanged() {
     Size size;
     FontRasterizer* rasterizer = rasterizerOrReport();
-    if (!rasterizer || !rasterizer->measure(text_, style_, size)) size = Size::ZERO;
+    if (!rasterizer || !rasterizer->measure(text_, style_, size)) size = Size::kZero;
     setContentSize(size);
     pixelsStale_ = true;
 }
@@ -112,7 +112,7 @@ void Label::rasterizeIfStale() {
     // An empty text with fixed dimensions keeps its size without pixels.
     Size size = getContentSize();
     setTexture(texture);
-    setTextureRect(texture ? Rect(Point::ZERO, texture->getContentSize()) : Rect::ZERO);
+    setTextureRect(texture ? Rect(Point::kZero, texture->getContentSize()) : Rect::kZero);
     setContentSize(size);
     quadScaleX_ = texture && scale != 1 ? size.width / texture->getContentSize().width : 1;
     quadScaleY_ = texture && scale != 1 ? size.height / texture->getContentSize().height : 1;

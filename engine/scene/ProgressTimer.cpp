@@ -41,7 +41,7 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     sprite_ = sprite;
-    setContentSize(sprite ? sprite->getContentSize() : Size::ZERO);
+    setContentSize(sprite ? sprite->getContentSize() : Size::kZero);
 }
 
 void ProgressTimer::setMidpoint(const Point& midpoint) { midpoint_ = Point(clamp01(midpoint.x), clamp01(midpoint.y)); }

@@ -51,7 +51,7 @@ bool SceneNode::init() { return true; }
 void SceneNode::addChild(SceneNode* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
 void SceneNode::addChild(SceneNode* child, int localZOrder) {
-    addChild(child, localZOrder, child ? child->tag_ : INVALID_TAG);
+    addChild(child, localZOrder, child ? child->tag_ : kInvalidTag);
 }
 
 void SceneNode::addChild(SceneNode* child, int localZOrder, int tag) {
@@ -218,14 +218,14 @@ void SceneNode::setRotation(float degrees) {
 
 void SceneNode::setAdditionalTransform(const AffineTransform* transform) {
     hasAdditionalTransform_ = transform != nullptr;
-    additionalTransform_ = transform ? *transform : AffineTransform::IDENTITY;
+    additionalTransform_ = transform ? *transform : AffineTransform::kIdentity;
     markTransformDirty();
 }
 
 AffineTransform SceneNode::getNodeToParentTransform() const {
     if (transformDirty_) {
         // parent <- translate(position) · rotate · scale · translate(-anchor)
-        Point anchor = ignoreAnchorPointForPosition_ ? Point::ZERO : getAnchorPointInPoints();
+        Point anchor = ignoreAnchorPointForPosition_ ? Point::kZero : getAnchorPointInPoints();
         AffineTransform t = AffineTransform::translation(position_.x, position_.y) *
                             AffineTransform::rotationClockwise(rotation_) *
                             AffineTransform::scaling(scaleX_, scaleY_) *
@@ -262,7 +262,7 @@ Point SceneNode::convertToWorldSpaceAR(const Point& nodePoint) const {
 }
 
 Point SceneNode::convertTouchToNodeSpace(const Touch* touch) const {
-    return touch ? convertToNodeSpace(touch->getLocation()) : Point::ZERO;
+    return touch ? convertToNodeSpace(touch->getLocation()) : Point::kZero;
 }
 
 Rect SceneNode::getBoundingBox() const {
@@ -305,7 +305,7 @@ void SceneNode::updateDisplayedOpacity(std::uint8_t parentOpacity) {
 
 void SceneNode::setColor(const Color3B& color) {
     color_ = color;
-    Color3B parentColor = Color3B::WHITE;
+    Color3B parentColor = Color3B::kWhite;
     if (parent_ && parent_->cascadeColor_) parentColor = parent_->displayedColor_;
     updateDisplayedColor(parentColor);
 }
@@ -327,7 +327,7 @@ void SceneNode::setCascadeOpacityEnabled(bool enabled) {
 
 void SceneNode::setCascadeColorEnabled(bool enabled) {
     cascadeColor_ = enabled;
-    Color3B mine = enabled ? displayedColor_ : Color3B::WHITE;
+    Color3B mine = enabled ? displayedColor_ : Color3B::kWhite;
     for (SceneNode* child : children_) child->updateDisplayedColor(mine);
 }
 

@@ -18,7 +18,7 @@ class Touch;
 // by order of arrival; a parent holds one reference to each child.
 class SceneNode : public EngineObject {
 public:
-    static constexpr int INVALID_TAG = -1;
+    static constexpr int kInvalidTag = -1;
 
     static SceneNode* create();
     SceneNode();
@@ -186,7 +186,7 @@ private:
     int localZOrder_ = 0;
     std::uint32_t orderOfArrival_ = 0;
     float globalZOrder_ = 0;
-    int tag_ = INVALID_TAG;
+    int tag_ = kInvalidTag;
     std::string name_;
 
     Point position_;

@@ -20,7 +20,7 @@ Sprite* Sprite::create(const std::string& file, const Rect& rect) {
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
-    Rect rect = texture ? Rect(Point::ZERO, texture->getContentSize()) : Rect::ZERO;
+    Rect rect = texture ? Rect(Point::kZero, texture->getContentSize()) : Rect::kZero;
     return createWithTexture(texture, rect);
 }
 
@@ -36,11 +36,11 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name));
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO); }
+bool Sprite::init() { return initWithTexture(nullptr, Rect::kZero); }
 
 bool Sprite::initWithFile(const std::string& file) {
     Texture* texture = TextureCache::getInstance().addImage(file);
-    return initWithTexture(texture, texture ? Rect(Point::ZERO, texture->getContentSize()) : Rect::ZERO);
+    return initWithTexture(texture, texture ? Rect(Point::kZero, texture->getContentSize()) : Rect::kZero);
 }
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
@@ -52,7 +52,7 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
 
 // A missing frame still gives a sprite, which draws nothing.
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
-    if (!initWithTexture(nullptr, Rect::ZERO)) return false;
+    if (!initWithTexture(nullptr, Rect::kZero)) return false;
     if (frame) setSpriteFrame(frame);
     return true;
 }
@@ -68,7 +68,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     textureRect_ = rect;
     rectRotated_ = rotated;
     untrimmedSize_ = untrimmedSize;
-    frameOffset_ = Point::ZERO;
+    frameOffset_ = Point::kZero;
     setContentSize(untrimmedSize);
     updateQuad();
 }

@@ -7,7 +7,7 @@
 // duration; the incoming scene appears out of it in the second half.
 class TransitionFade : public TransitionScene {
 public:
-    static TransitionFade* create(float duration, Scene* incoming, const Color3B& color = Color3B::BLACK);
+    static TransitionFade* create(float duration, Scene* incoming, const Color3B& color = Color3B::kBlack);
     bool initWithDuration(float duration, Scene* incoming, const Color3B& color);
 
 protected:

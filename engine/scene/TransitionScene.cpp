@@ -57,7 +57,7 @@ void TransitionScene::draw(Renderer& renderer, const AffineTransform& transform)
 void TransitionScene::finish() {
     finished_ = true;
     for (Scene* scene : {inScene_.get(), outScene_.get()}) {
-        scene->setPosition(Point::ZERO);
+        scene->setPosition(Point::kZero);
         scene->setVisible(true);
     }
     Director::getInstance().replaceScene(inScene_.get());

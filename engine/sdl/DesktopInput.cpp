@@ -64,7 +64,7 @@ void DesktopInput::cancelAllTouches() {
 void DesktopInput::keyPressed(KeyCode key) { Director::getInstance().dispatchKey(key, true); }
 
 void DesktopInput::keyReleased(KeyCode key) {
-    notify(InputScriptEvent::Kind::Key, 0, Point::ZERO, key);
+    notify(InputScriptEvent::Kind::Key, 0, Point::kZero, key);
     Director::getInstance().dispatchKey(key, false);
 }
 

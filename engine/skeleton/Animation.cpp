@@ -14,7 +14,7 @@ void Animation::apply(Skeleton& skeleton, float time) const {
     const std::vector<BoneData>& setup = skeleton.getData()->getBones();
     std::vector<Bone>& bones = skeleton.getBones();
     std::vector<Slot>& slots = skeleton.getSlots();
-    float values[Keyframe::MAX_VALUES];
+    float values[Keyframe::kMaxValues];
     for (const KeyframeTimeline& timeline : keyframes_) {
         timeline.evaluate(time, values);
         std::size_t target = static_cast<std::size_t>(timeline.getTarget());

@@ -101,8 +101,8 @@ void AnimationState::setTimeScale(float scale) {
 }
 
 const Animation* AnimationState::findAnimation(int trackIndex, const std::string& name) const {
-    if (trackIndex < 0 || trackIndex >= MAX_TRACKS) {
-        logError("AnimationState: track %d is outside 0 to %d", trackIndex, MAX_TRACKS - 1);
+    if (trackIndex < 0 || trackIndex >= kMaxTracks) {
+        logError("AnimationState: track %d is outside 0 to %d", trackIndex, kMaxTracks - 1);
         return nullptr;
     }
     const Animation* animation = data_->findAnimation(name);

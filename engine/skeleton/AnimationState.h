@@ -18,8 +18,8 @@ class SkeletonData;
 // skeleton; tracks apply in rising order, so higher ones override.
 class AnimationState {
 public:
-    // Track indices run from 0 to MAX_TRACKS - 1.
-    static constexpr int MAX_TRACKS = 16;
+    // Track indices run from 0 to kMaxTracks - 1.
+    static constexpr int kMaxTracks = 16;
 
     using Listener = std::function<void(const TrackEvent&)>;
 

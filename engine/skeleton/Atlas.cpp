@@ -9,7 +9,7 @@
 
 namespace {
 // Larger than any page a packer makes, small enough that sums cannot overflow.
-constexpr int MAX_PIXELS = 65536;
+constexpr int kMaxPixels = 65536;
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -26,7 +26,7 @@ std::vector<std::string> splitWords(const std::string& line) {
 bool readPixels(const std::string& word, int& out) {
     const char* end = word.data() + word.size();
     auto result = std::from_chars(word.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end && out >= 0 && out <= MAX_PIXELS;
+    return result.ec == std::errc() && result.ptr == end && out >= 0 && out <= kMaxPixels;
 }
 
 bool readPixelList(const std::vector<std::string>& words, std::size_t first, std::initializer_list<int*> outs) {

@@ -26,7 +26,7 @@ float KeyframeTimeline::applyCurve(CurveType curve, float t) {
     return t;
 }
 
-void KeyframeTimeline::evaluate(float time, float out[Keyframe::MAX_VALUES]) const {
+void KeyframeTimeline::evaluate(float time, float out[Keyframe::kMaxValues]) const {
     int count = valueCount(property_);
     if (keys_.empty()) return;
     // The first key later than `time`; the one before it is in force.

@@ -6,10 +6,10 @@
 enum class CurveType { Linear, Stepped, EaseIn, EaseOut, EaseInOut };
 
 struct Keyframe {
-    static constexpr int MAX_VALUES = 4;
+    static constexpr int kMaxValues = 4;
 
     float time = 0;
-    float values[MAX_VALUES] = {};
+    float values[kMaxValues] = {};
     CurveType curve = CurveType::Linear;
 };
 
@@ -27,7 +27,7 @@ public:
     static int valueCount(Property property);
 
     // The first key's values before it and the last key's after it.
-    void evaluate(float time, float out[Keyframe::MAX_VALUES]) const;
+    void evaluate(float time, float out[Keyframe::kMaxValues]) const;
 
     static float applyCurve(CurveType curve, float progress);
 

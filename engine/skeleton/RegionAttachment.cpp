@@ -11,8 +11,8 @@ void RegionAttachment::place(const AffineTransform& placement, const Size& size,
     float right = left + static_cast<float>(region.width) * unitX;
     float top = size.height / 2 - static_cast<float>(region.offsetY) * unitY;
     float bottom = top - static_cast<float>(region.height) * unitY;
-    const Point local[CORNERS] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    for (int i = 0; i < CORNERS; ++i) corners[i] = placement.apply(local[i]);
+    const Point local[kCorners] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    for (int i = 0; i < kCorners; ++i) corners[i] = placement.apply(local[i]);
 
     float pageWidth = static_cast<float>(atlasPage.width);
     float pageHeight = static_cast<float>(atlasPage.height);
@@ -22,10 +22,10 @@ void RegionAttachment::place(const AffineTransform& placement, const Size& size,
     float y1 = static_cast<float>(region.y + (region.rotated ? region.width : region.height)) / pageHeight;
     // Stored turned clockwise, the upright bottom-left sits at the stored
     // top-left and the upright top-left at the stored top-right.
-    const Point upright[CORNERS] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
-    const Point turned[CORNERS] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    const Point upright[kCorners] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+    const Point turned[kCorners] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
     const Point* uv = region.rotated ? turned : upright;
-    for (int i = 0; i < CORNERS; ++i) {
+    for (int i = 0; i < kCorners; ++i) {
         u[i] = uv[i].x;
         v[i] = uv[i].y;
     }

@@ -9,14 +9,14 @@
 // their texture coordinates (v = 0 at the top row of the page).
 struct RegionAttachment {
     // Corners bottom-left, bottom-right, top-right, top-left.
-    static constexpr int CORNERS = 4;
+    static constexpr int kCorners = 4;
 
     std::string name;
     int slot = 0;
     int page = 0;
-    Point corners[CORNERS];
-    float u[CORNERS] = {};
-    float v[CORNERS] = {};
+    Point corners[kCorners];
+    float u[kCorners] = {};
+    float v[kCorners] = {};
 
     // `placement` maps the attachment's own space (its rectangle of `size`
     // centred on the origin) to the bone's space.

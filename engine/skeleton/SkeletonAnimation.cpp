@@ -91,7 +91,7 @@ void SkeletonAnimation::setTimeScale(float scale) {
 float SkeletonAnimation::getTimeScale() const { return state_ ? state_->getTimeScale() : 1.0f; }
 
 Rect SkeletonAnimation::getSkeletonBoundingBox() {
-    if (!skeleton_) return Rect::ZERO;
+    if (!skeleton_) return Rect::kZero;
     quads_.build(*skeleton_, getNodeToParentTransform(), Color4B(getDisplayedColor(), getDisplayedOpacity()));
     return quads_.getBounds();
 }

@@ -23,7 +23,7 @@ void SkeletonQuads::build(const Skeleton& skeleton, const AffineTransform& trans
         const Bone& bone = skeleton.getBones()[static_cast<std::size_t>(data.getSlots()[i].bone)];
         AffineTransform toOutput = transform * bone.world;
         TexturedQuad quad;
-        for (int c = 0; c < RegionAttachment::CORNERS; ++c) {
+        for (int c = 0; c < RegionAttachment::kCorners; ++c) {
             TexturedVertex& vertex = quad.corners[c];
             vertex.position = toOutput.apply(attachment.corners[c]);
             vertex.color = vertexColor;
@@ -36,7 +36,7 @@ void SkeletonQuads::build(const Skeleton& skeleton, const AffineTransform& trans
 }
 
 Rect SkeletonQuads::getBounds() const {
-    if (quads_.empty()) return Rect::ZERO;
+    if (quads_.empty()) return Rect::kZero;
     Point low = quads_.front().corners[0].position, high = low;
     for (const TexturedQuad& quad : quads_) {
         for (const TexturedVertex& vertex : quad.corners) {

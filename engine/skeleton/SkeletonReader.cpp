@@ -119,14 +119,14 @@ bool SkeletonReader::readBones(const Json& bones) {
 // Depth of every bone, walking each chain of parents once; a walk that
 // meets its own unfinished chain has found a cycle.
 bool SkeletonReader::orderBones() {
-    constexpr int UNKNOWN = -1, IN_PROGRESS = -2;
+    constexpr int kUnknown = -1, IN_PROGRESS = -2;
     const std::vector<BoneData>& bones = data_->bones_;
-    std::vector<int> depth(bones.size(), UNKNOWN);
+    std::vector<int> depth(bones.size(), kUnknown);
     std::vector<int> chain;
     for (std::size_t start = 0; start < bones.size(); ++start) {
         chain.clear();
         int bone = static_cast<int>(start);
-        while (bone >= 0 && depth[static_cast<std::size_t>(bone)] == UNKNOWN) {
+        while (bone >= 0 && depth[static_cast<std::size_t>(bone)] == kUnknown) {
             depth[static_cast<std::size_t>(bone)] = IN_PROGRESS;
             chain.push_back(bone);
             bone = bones[static_cast<std::size_t>(bone)].parent;
@@ -329,8 +329,8 @@ bool SkeletonReader::readKeyframes(const Json& keys, KeyframeTimeline::Property 
                 Color4F color;
                 ok = checkObject(key, keyWhere, {"time", "color", "curve"}) &&
                      readColor(key, "color", color, keyWhere);
-                const float rgba[Keyframe::MAX_VALUES] = {color.r, color.g, color.b, color.a};
-                std::copy(rgba, rgba + Keyframe::MAX_VALUES, frame.values);
+                const float rgba[Keyframe::kMaxValues] = {color.r, color.g, color.b, color.a};
+                std::copy(rgba, rgba + Keyframe::kMaxValues, frame.values);
                 break;
             }
         }

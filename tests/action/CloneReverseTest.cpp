@@ -80,7 +80,7 @@ TEST_F(CloneReverseTest, ActionsWithoutAReverseGiveNullAndSaySo) {
         {"ScaleTo", [] { return ScaleTo::create(1, 2); }},
         {"RotateTo", [] { return RotateTo::create(1, 90); }},
         {"FadeTo", [] { return FadeTo::create(1, 9); }},
-        {"TintTo", [] { return TintTo::create(1, Color3B::RED); }},
+        {"TintTo", [] { return TintTo::create(1, Color3B::kRed); }},
         {"Place", [] { return Place::create(Point(1, 1)); }},
         {"RemoveSelf", [] { return RemoveSelf::create(); }},
         {"ProgressTo", [] { return ProgressTo::create(1, 50); }},

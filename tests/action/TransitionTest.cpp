@@ -87,7 +87,7 @@ TEST_P(EveryTransition, RunsTheLifeCycleInOrderAndLeavesTheIncomingScene) {
               (Journal{"out:onExitTransitionDidStart", "in:onEnter", "out:onExit", "in:onEnterTransitionDidFinish"}));
     EXPECT_FALSE(outgoing_->isRunning());
     EXPECT_EQ(outgoing_->getNumberOfRunningActions(), 0u);  // cleaned up
-    EXPECT_EQ(incoming_->getPosition(), Point::ZERO);
+    EXPECT_EQ(incoming_->getPosition(), Point::kZero);
     EXPECT_TRUE(incoming_->isVisible());
 
     step(4, 0.125f);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TransitionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TransitionTest, FadeCoversTheSwapWithTheColour) {
-    director().replaceScene(TransitionFade::create(1, incoming_.get(), Color3B::RED));
+    director().replaceScene(TransitionFade::create(1, incoming_.get(), Color3B::kRed));
     step(1, 0.125f);
     EXPECT_TRUE(outgoing_->isVisible());
     EXPECT_FALSE(incoming_->isVisible());
@@ -137,8 +137,8 @@ TEST_P(SlideTransition, PushesTheOutgoingSceneOutAtTheOtherSide) {
     EXPECT_FLOAT_EQ(incoming_->getPositionX() - outgoing_->getPositionX(), side * width);
     step(3, 0.125f);
     EXPECT_EQ(director().getRunningScene(), in);
-    EXPECT_EQ(incoming_->getPosition(), Point::ZERO);
-    EXPECT_EQ(outgoing_->getPosition(), Point::ZERO);
+    EXPECT_EQ(incoming_->getPosition(), Point::kZero);
+    EXPECT_EQ(outgoing_->getPosition(), Point::kZero);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SlideTransition, ::testing::Bool(),

@@ -18,7 +18,7 @@ using Cells = std::set<std::pair<int, int>>;
 // down. B banana, O orange, P peach, K knife, * bomb; ',' fillers tiled in
 // 2 x 2 blocks, where no two of a kind touch; '#' a filler under one layer of ice.
 struct BoardPictureFixture : AutoPlayFixture {
-    static constexpr int SIZE = 7;
+    static constexpr int kSize = 7;
 
     void TearDown() override {
         g_pBoard = nullptr;
@@ -41,17 +41,17 @@ struct BoardPictureFixture : AutoPlayFixture {
     Board* deal(const std::vector<std::string>& picture) {
         Stage stage;
         stage.itemWeights[ItemType::WATERMELON.getID()] = 1;
-        for (int row = 0; row < SIZE; ++row) {
+        for (int row = 0; row < kSize; ++row) {
             kindRows[row] = kindCells[row];
-            for (int column = 0; column < SIZE; ++column) {
-                char letter = picture[SIZE - 1 - row][column];
+            for (int column = 0; column < kSize; ++column) {
+                char letter = picture[kSize - 1 - row][column];
                 kindCells[row][column] = kindOf(letter, row, column);
-                stage.frozenStatus[row * SIZE + column] = letter == '#' ? 1 : 0;
+                stage.frozenStatus[row * kSize + column] = letter == '#' ? 1 : 0;
             }
         }
         Board* board = new Board(stage);
         g_pBoard = board;
-        board->construct(SIZE, SIZE, &listener, kindRows);
+        board->construct(kSize, kSize, &listener, kindRows);
         board->updateFrozenStatusConfig(stage);
         scene()->addChild(board);
         board->release();
@@ -66,6 +66,6 @@ struct BoardPictureFixture : AutoPlayFixture {
     }
 
     IBoardEventListener listener;
-    const ItemType* kindCells[SIZE][SIZE] = {};
-    const ItemType** kindRows[SIZE] = {};
+    const ItemType* kindCells[kSize][kSize] = {};
+    const ItemType** kindRows[kSize] = {};
 };

@@ -68,6 +68,6 @@ TEST_F(CasualPlannerTest, ALinkOutOfPlainSightStopsAtFourToSixCells) {
     EXPECT_EQ(MovePlanner(*board, -1).plan().path.size(), 8u);
     std::set<std::size_t> lengths;
     for (int seed = 0; seed < kSeeds; ++seed) lengths.insert(casualMove(*board, seed).path.size());
-    EXPECT_EQ(lengths, (std::set<std::size_t>{CasualPlanner::SHORTEST_WANTED, 5, CasualPlanner::LONGEST_LINK}));
+    EXPECT_EQ(lengths, (std::set<std::size_t>{CasualPlanner::kShortestWanted, 5, CasualPlanner::kLongestLink}));
 }
 }  // namespace

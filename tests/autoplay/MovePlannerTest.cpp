@@ -42,7 +42,7 @@ TEST_F(MovePlannerTest, TheKnifeTakesItsFullestLineAndStopsShortOfABomb) {
     ASSERT_EQ(move.kind, MovePlanner::Kind::Knife);
     EXPECT_EQ(move.path.front(), (MovePlanner::Cell{3, 3}));
     EXPECT_EQ(cellsOf(move), (Cells{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}}));
-    EXPECT_EQ(move.value, 5 * MovePlanner::KNIFE_POINTS);
+    EXPECT_EQ(move.value, 5 * MovePlanner::kKnifePoints);
     // The bomb, which also takes the knife, is worth more still.
     EXPECT_EQ(planner.plan().kind, MovePlanner::Kind::Bomb);
 }
@@ -60,6 +60,6 @@ TEST_F(MovePlannerTest, ABombClearsItsRowAndColumnForNinePointsAnItem) {
     MovePlanner::Move move = MovePlanner(*board, -1).plan();
     ASSERT_EQ(move.kind, MovePlanner::Kind::Bomb);
     EXPECT_EQ(cellsOf(move), (Cells{{3, 2}}));
-    EXPECT_EQ(move.value, 12 * MovePlanner::BLAST_POINTS);
+    EXPECT_EQ(move.value, 12 * MovePlanner::kBlastPoints);
 }
 }  // namespace

@@ -28,7 +28,7 @@ TEST(Direction, CatalogueAndSides) {
         {&Direction::SOUTH, "South", false, true, false, false, false, true},
         {&Direction::EAST_SOUTH, "East-South", false, false, false, false, false, false},
     };
-    for (int id = 0; id < Direction::COUNT; ++id) {
+    for (int id = 0; id < Direction::kCount; ++id) {
         const Row& row = rows[id];
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Direction::getDirection(id), row.d);

@@ -27,7 +27,7 @@ TEST(ItemType, CatalogueInIdOrder) {
         {&ItemType::HOURGLASS, "Hourglass", false, false, false, false, true, false},
         {&ItemType::BOMB, "Bomb", false, false, false, false, false, true},
     };
-    for (int id = 0; id < ItemType::COUNT; ++id) {
+    for (int id = 0; id < ItemType::kCount; ++id) {
         const Row& row = rows[id];
         SCOPED_TRACE(row.name);
         EXPECT_EQ(ItemType::getItemType(id), row.type);
@@ -57,20 +57,20 @@ TEST(ItemType, OutOfRangeIdAssertsAndGivesNull) {
 
 TEST(ItemType, SkeletonDataFollowsTheSharedGlobals) {
     EXPECT_EQ(ItemType::BOMB.getSkeletonData(), nullptr) << "null before loading";
-    SkeletonData** globals[ItemType::COUNT] = {
+    SkeletonData** globals[ItemType::kCount] = {
         &g_pBananaData,     &g_pCocoData,       &g_pOrangeData,     &g_pTomatoData, &g_pCarrotData,
         &g_pStrawberryData, &g_pWatermelonData, &g_pMangosteenData, &g_pPeachData,  &g_pCrabAppleData,
         &g_pKnifeData,      &g_pHourglassData,  &g_pBombData,
     };
-    char loaded[ItemType::COUNT];
-    SkeletonData* saved[ItemType::COUNT];
-    for (int id = 0; id < ItemType::COUNT; ++id) {
+    char loaded[ItemType::kCount];
+    SkeletonData* saved[ItemType::kCount];
+    for (int id = 0; id < ItemType::kCount; ++id) {
         saved[id] = *globals[id];
         *globals[id] = reinterpret_cast<SkeletonData*>(&loaded[id]);
     }
-    for (int id = 0; id < ItemType::COUNT; ++id) {
+    for (int id = 0; id < ItemType::kCount; ++id) {
         EXPECT_EQ(ItemType::getItemType(id)->getSkeletonData(), reinterpret_cast<SkeletonData*>(&loaded[id]))
             << ItemType::getItemType(id)->getName();
     }
-    for (int id = 0; id < ItemType::COUNT; ++id) *globals[id] = saved[id];
+    for (int id = 0; id < ItemType::kCount; ++id) *globals[id] = saved[id];
 }

@@ -24,7 +24,7 @@ TEST(Stage, ConstructedEmpty) {
     EXPECT_EQ(stage.getTarget3(), 0);
     EXPECT_EQ(stage.getTime(), -1);
     EXPECT_EQ(stage.getActionCount(), -1);
-    for (int id = 0; id < ItemType::COUNT; ++id) EXPECT_FALSE(stage.hasItem(id));
+    for (int id = 0; id < ItemType::kCount; ++id) EXPECT_FALSE(stage.hasItem(id));
     EXPECT_EQ(frozenCells(stage), 0);
 }
 
@@ -36,8 +36,8 @@ TEST(Stage, CompleteFileSetsEveryField) {
     EXPECT_EQ(stage.getTarget3(), 4000);
     EXPECT_EQ(stage.getTime(), 90);
     EXPECT_EQ(stage.getActionCount(), 25);
-    const int weights[ItemType::COUNT] = {10, 11, 12, 13, 14, 15, 16, 17, 4, 3, 2, 1, 5};
-    for (int id = 0; id < ItemType::COUNT; ++id) {
+    const int weights[ItemType::kCount] = {10, 11, 12, 13, 14, 15, 16, 17, 4, 3, 2, 1, 5};
+    for (int id = 0; id < ItemType::kCount; ++id) {
         EXPECT_EQ(stage.getWeightOfItem(id), weights[id]) << ItemType::getItemType(id)->getName();
     }
     EXPECT_EQ(stage.frozenStatus[0], 1) << "bottom-left cell";
@@ -166,10 +166,10 @@ TEST(Stage, ValuesOutsideTheFormatAreNamedAndReadSafely) {
         ASSERT_TRUE(load(stage, c.file));
         EXPECT_EQ(log.errorCount("Stage file \"" + fixture(c.file) + "\""), c.warnings.size());
         for (const std::string& warning : c.warnings) EXPECT_TRUE(log.hasError(warning)) << warning;
-        for (int id = 0; id < ItemType::COUNT; ++id) EXPECT_GE(stage.getWeightOfItem(id), 0);
+        for (int id = 0; id < ItemType::kCount; ++id) EXPECT_GE(stage.getWeightOfItem(id), 0);
         for (int level : stage.frozenStatus) {
             EXPECT_GE(level, 0);
-            EXPECT_LE(level, Stage::MAX_FROZEN_LEVEL);
+            EXPECT_LE(level, Stage::kMaxFrozenLevel);
         }
     }
     Stage stage;

@@ -89,8 +89,8 @@ TEST_F(BoardPlayTest, RandomFillNeverPutsAPeachBesideACrabApple) {
     for (long seed = 1; seed <= 5; ++seed) {
         srand48(seed);
         deal(stage, nullptr, false);
-        for (int row = 0; row < SIZE; ++row) {
-            for (int column = 0; column < SIZE; ++column) {
+        for (int row = 0; row < kSize; ++row) {
+            for (int column = 0; column < kSize; ++column) {
                 const Item* item = board->getItem(row, column);
                 EXPECT_FALSE(conflict(item, board->getItem(row, column + 1))) << seed << ": " << row << "," << column;
                 EXPECT_FALSE(conflict(item, board->getItem(row + 1, column))) << seed << ": " << row << "," << column;
@@ -127,7 +127,7 @@ TEST_F(BoardPlayTest, ClosingGapsMovesItemsDownAndDropsMarkedNewOnes) {
         seconds(0.1f);
         EXPECT_EQ(events.count("onItemsDidFall"), count > 0 ? 1 : 0);
         EXPECT_TRUE(fresh->isAvailable());
-        for (int row = 2; row < SIZE; ++row)
+        for (int row = 2; row < kSize; ++row)
             EXPECT_EQ(board->getItem(row, 3)->getPosition(), board->getCellCentre(row, 3)) << row;
         board->removeFromParent();
     }

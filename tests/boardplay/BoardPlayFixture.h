@@ -81,8 +81,8 @@ struct EventRecorder : IBoardEventListener {
 // link on the board, ',' tiled in 2 x 2 blocks, where no two of a kind touch.
 class BoardPlayTest : public EngineFixture {
 protected:
-    static constexpr int SIZE = 7;
-    static constexpr float DT = 1.0f / 60;
+    static constexpr int kSize = 7;
+    static constexpr float kDt = 1.0f / 60;
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -102,7 +102,7 @@ protected:
         return stage;
     }
 
-    static constexpr const ItemType* FILLERS[] = {&ItemType::COCO, &ItemType::TOMATO, &ItemType::CARROT,
+    static constexpr const ItemType* kFillers[] = {&ItemType::COCO, &ItemType::TOMATO, &ItemType::CARROT,
                                                   &ItemType::STRAWBERRY};
 
     static const ItemType* kindOf(char letter, int row, int column) {
@@ -116,8 +116,8 @@ protected:
             case 'K': return &ItemType::KNIFE;
             case 'H': return &ItemType::HOURGLASS;
             case '*': return &ItemType::BOMB;
-            case ',': return FILLERS[(row % 2) * 2 + column % 2];
-            default: return FILLERS[column % 4];
+            case ',': return kFillers[(row % 2) * 2 + column % 2];
+            default: return kFillers[column % 4];
         }
     }
 
@@ -125,10 +125,10 @@ protected:
     // land after half a second; `land` waits for that and forgets the events
     // of the landing.
     Board* build(const std::vector<std::string>& picture, const Stage& stage = stageWith(), bool land = true) {
-        for (int row = 0; row < SIZE; ++row) {
+        for (int row = 0; row < kSize; ++row) {
             kindRows[row] = kindCells[row];
-            for (int column = 0; column < SIZE; ++column)
-                kindCells[row][column] = kindOf(picture[SIZE - 1 - row][column], row, column);
+            for (int column = 0; column < kSize; ++column)
+                kindCells[row][column] = kindOf(picture[kSize - 1 - row][column], row, column);
         }
         return deal(stage, kindRows, land);
     }
@@ -137,7 +137,7 @@ protected:
     Board* deal(const Stage& stage, const ItemType*** kinds = nullptr, bool land = true) {
         board = new Board(stage);
         g_pBoard = board;
-        board->construct(SIZE, SIZE, &events, kinds);
+        board->construct(kSize, kSize, &events, kinds);
         board->updateFrozenStatusConfig(stage);
         board->setPosition(25, 100);
         scene()->addChild(board);
@@ -155,7 +155,7 @@ protected:
     void playSeconds(float duration) {
         for (int i = std::lround(duration * 60); i > 0; --i) {
             step();
-            board->update(DT);
+            board->update(kDt);
         }
     }
 
@@ -179,7 +179,7 @@ protected:
 
     // The analytics events the host application is asked to track.
     std::vector<std::vector<HostValue>>& trackEvents() {
-        HostBridge::getInstance().registerMethod(HostClassPaths::APP_ACTIVITY, "trackEvent",
+        HostBridge::getInstance().registerMethod(HostClassPaths::kAppActivity, "trackEvent",
                                                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
                                                  [this](const HostArguments& arguments) {
                                                      tracked.push_back(arguments);
@@ -192,7 +192,7 @@ protected:
     EventRecorder events;
     Finger finger;
     Board* board = nullptr;
-    const ItemType* kindCells[SIZE][SIZE] = {};
-    const ItemType** kindRows[SIZE] = {};
+    const ItemType* kindCells[kSize][kSize] = {};
+    const ItemType** kindRows[kSize] = {};
     std::vector<std::vector<HostValue>> tracked;
 };

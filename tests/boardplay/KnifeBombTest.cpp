@@ -5,7 +5,7 @@
 #include "support/RecordedAudio.h"
 
 namespace {
-const std::vector<std::string> KNIFE_IN_THE_MIDDLE = {".......", ".......", ".......", "...K...",
+const std::vector<std::string> kKnifeInTheMiddle = {".......", ".......", ".......", "...K...",
                                                       ".......", ".......", "......."};
 const Color3B FIRED(32, 32, 32);
 
@@ -14,7 +14,7 @@ const Color3B FIRED(32, 32, 32);
 TEST_F(BoardPlayTest, KnifeReachStopsShortOfAnItemThatCannotBeCut) {
     Stage stage = stageWith();
     stage.frozenStatus[3 * 7 + 0] = 1;
-    build(KNIFE_IN_THE_MIDDLE, stage);
+    build(kKnifeInTheMiddle, stage);
     auto& tracked = trackEvents();
     auto row = hold({{3, 0}, {3, 1}, {3, 2}});
     RefPtr<Item> knife(board->getItem(3, 3));
@@ -58,7 +58,7 @@ TEST_F(BoardPlayTest, KnifeCutsTheNextCellOnceItIsDeepEnoughInIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        build(KNIFE_IN_THE_MIDDLE);
+        build(kKnifeInTheMiddle);
         Item* next = board->getItem(c.row, c.column);
         finger.down(at(3, 3));
         finger.moveBy(c.shortOfIt);
@@ -73,7 +73,7 @@ TEST_F(BoardPlayTest, KnifeCutsTheNextCellOnceItIsDeepEnoughInIt) {
 }
 
 TEST_F(BoardPlayTest, FastKnifeCutsEveryCellItJumps) {
-    build(KNIFE_IN_THE_MIDDLE);
+    build(kKnifeInTheMiddle);
     auto passed = hold({{3, 4}, {3, 5}});
     finger.down(at(3, 3));
     finger.moveBy(Point(150, 0));
@@ -86,7 +86,7 @@ TEST_F(BoardPlayTest, FastKnifeCutsEveryCellItJumps) {
 }
 
 TEST_F(BoardPlayTest, KnifeThatCutNothingGoesBack) {
-    build(KNIFE_IN_THE_MIDDLE);
+    build(kKnifeInTheMiddle);
     auto& tracked = trackEvents();
     Item* knife = board->getItem(3, 3);
     finger.down(at(3, 3));
@@ -129,8 +129,8 @@ TEST_F(BoardPlayTest, HeldBombsClearTheirRowsAndColumns) {
         SCOPED_TRACE(c.name);
         build(c.picture);
         std::vector<std::pair<int, int>> all;
-        for (int r = 0; r < SIZE; ++r)
-            for (int col = 0; col < SIZE; ++col) all.emplace_back(r, col);
+        for (int r = 0; r < kSize; ++r)
+            for (int col = 0; col < kSize; ++col) all.emplace_back(r, col);
         auto items = hold(all);
         finger.down(at(3, c.heldColumn));
         seconds(0.95f);
@@ -171,8 +171,8 @@ TEST_F(BoardPlayTest, BombsDroppedByABlastsRefillAreNotPartOfIt) {
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "sounds/Bomb.mp3"), 2) << "one blast for each bomb";
     finger.up();
     int bombs = 0;
-    for (int row = 0; row < SIZE; ++row)
-        for (int column = 0; column < SIZE; ++column) bombs += board->getItem(row, column)->isBomb();
+    for (int row = 0; row < kSize; ++row)
+        for (int column = 0; column < kSize; ++column) bombs += board->getItem(row, column)->isBomb();
     EXPECT_GT(bombs, 0) << "the refills' bombs stay on the board for later";
 }
 
@@ -231,8 +231,8 @@ TEST_F(BoardPlayTest, KnifeCuttingABombSetsTheBoardOnFire) {
         ASSERT_EQ(events.count("onBombDidExplosion"), 1);
         EXPECT_NEAR(events.first("onBombDidExplosion").time - events.first("onBombCutted").time, c.untilBurnt,
                     2.5 / 60);
-        for (int r = 0; r < SIZE; ++r)
-            for (int col = 0; col < SIZE; ++col)
+        for (int r = 0; r < kSize; ++r)
+            for (int col = 0; col < kSize; ++col)
                 if (Item* item = board->getItem(r, col)) {
                     EXPECT_EQ(item->getColor(), FIRED) << r << "," << col;
                 }
@@ -257,8 +257,8 @@ TEST_F(BoardPlayTest, KnifeThatHitOnlyABombIsUsedUp) {
     EXPECT_EQ(events.count("onKnifeDidCut"), 1);
     EXPECT_FALSE(onBoard(knife.get()));
     EXPECT_EQ(board->GetNumberOfSpaceOnBoard(), 0);
-    for (int r = 0; r < SIZE; ++r)
-        for (int col = 0; col < SIZE; ++col) EXPECT_TRUE(onBoard(board->getItem(r, col))) << r << "," << col;
+    for (int r = 0; r < kSize; ++r)
+        for (int col = 0; col < kSize; ++col) EXPECT_TRUE(onBoard(board->getItem(r, col))) << r << "," << col;
 }
 
 TEST_F(BoardPlayTest, BoardLeftWithoutALinkByAKnifeCutIsReshuffled) {

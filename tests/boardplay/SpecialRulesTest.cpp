@@ -7,7 +7,7 @@
 
 namespace {
 // Crab-apples, which never link, and three bananas none of which touches another.
-const std::vector<std::string> SCATTERED_BANANAS = {"XXXXXXB", "XXXXXXX", "XXXXXXX", "XXXBXXX",
+const std::vector<std::string> kScatteredBananas = {"XXXXXXB", "XXXXXXX", "XXXXXXX", "XXXBXXX",
                                                     "XXXXXXX", "XXXXXXX", "BXXXXXX"};
 
 bool touching(const Item* a, const Item* b) {
@@ -106,10 +106,10 @@ TEST_F(BoardPlayTest, PeachLandingBesideAnHourglassStartsTheirAnimation) {
 }
 
 TEST_F(BoardPlayTest, BoardWithoutALinkIsReshuffledIntoOne) {
-    build(SCATTERED_BANANAS, stageWith(), false);
+    build(kScatteredBananas, stageWith(), false);
     std::set<Item*> before;
-    for (int r = 0; r < SIZE; ++r)
-        for (int col = 0; col < SIZE; ++col) before.insert(board->getItem(r, col));
+    for (int r = 0; r < kSize; ++r)
+        for (int col = 0; col < kSize; ++col) before.insert(board->getItem(r, col));
     seconds(0.6f);
     EXPECT_EQ(events.names(), (std::vector<std::string>{"onItemsDidFall", "onBoardWillShuffle"}));
     seconds(0.5f);
@@ -119,11 +119,11 @@ TEST_F(BoardPlayTest, BoardWithoutALinkIsReshuffledIntoOne) {
     // The same items, each in the cell it is told, resting on its centre.
     std::set<Item*> after;
     std::vector<Item*> bananas;
-    Item* cells[SIZE][SIZE];
-    Item** rows[SIZE];
-    for (int r = 0; r < SIZE; ++r) {
+    Item* cells[kSize][kSize];
+    Item** rows[kSize];
+    for (int r = 0; r < kSize; ++r) {
         rows[r] = cells[r];
-        for (int col = 0; col < SIZE; ++col) {
+        for (int col = 0; col < kSize; ++col) {
             Item* item = board->getItem(r, col);
             cells[r][col] = item;
             after.insert(item);
@@ -139,7 +139,7 @@ TEST_F(BoardPlayTest, BoardWithoutALinkIsReshuffledIntoOne) {
     int touchingPairs =
         touching(bananas[0], bananas[1]) + touching(bananas[1], bananas[2]) + touching(bananas[0], bananas[2]);
     EXPECT_GE(touchingPairs, 2) << "the bananas lie on a path";
-    Shuffle solver(rows, SIZE, SIZE);
+    Shuffle solver(rows, kSize, kSize);
     EXPECT_TRUE(solver.isExistLink());
 }
 

@@ -197,7 +197,7 @@ TEST_F(FruitTest, ThePoolHandsBackTheLastReturnedFruitFirst) {
     Fruit* again = Fruit::getFruit(ItemType::TOMATO);
     ASSERT_EQ(again, first);
     EXPECT_EQ(again->getItemType(), &ItemType::TOMATO);
-    EXPECT_EQ(again->getColor(), Color3B::WHITE) << "a reused fruit looks new";
+    EXPECT_EQ(again->getColor(), Color3B::kWhite) << "a reused fruit looks new";
     EXPECT_FALSE(again->isAvailable());
     EXPECT_EQ(animationOn(again->getSkeleton()), "Normal");
 }

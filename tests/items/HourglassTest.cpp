@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60;
+constexpr float kFrame = 1.0f / 60;
 
 struct RecordingHourglassListener : IHourglassEventListener {
     int expired = 0;
@@ -34,7 +34,7 @@ protected:
     // The board's forwarded per-frame step, for `seconds`.
     void run(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) {
-            hourglass->update(FRAME);
+            hourglass->update(kFrame);
             step();
         }
     }
@@ -56,8 +56,8 @@ protected:
 TEST_F(HourglassTest, CountsDownWarnsOnceAndExpiresOnceInSteadyRed) {
     Label* label = hourglass->getLabel();
     EXPECT_EQ(label->getString(), "30");
-    EXPECT_EQ(label->getColor(), Color3B::GRAY);
-    EXPECT_NE(hourglass->getChildByTag(Hourglass::FRAME_TAG), nullptr);
+    EXPECT_EQ(label->getColor(), Color3B::kGray);
+    EXPECT_NE(hourglass->getChildByTag(Hourglass::kFrameTag), nullptr);
 
     run(24.9f);
     EXPECT_FALSE(hourglass->isWarning());
@@ -65,7 +65,7 @@ TEST_F(HourglassTest, CountsDownWarnsOnceAndExpiresOnceInSteadyRed) {
     run(0.2f);
     EXPECT_TRUE(hourglass->isWarning());
     EXPECT_EQ(label->getString(), "5");
-    EXPECT_EQ(label->getColor(), Color3B::RED);
+    EXPECT_EQ(label->getColor(), Color3B::kRed);
     EXPECT_TRUE(blinking());
     ASSERT_EQ(ticksPlayed(), 1u);
     EXPECT_NE(audio.calls(AudioCall::Kind::PlayEffect)[0].path.find("sounds/ticktak.mp3"), std::string::npos);
@@ -77,7 +77,7 @@ TEST_F(HourglassTest, CountsDownWarnsOnceAndExpiresOnceInSteadyRed) {
     EXPECT_EQ(listener.expired, 1);
     EXPECT_TRUE(hourglass->isExpired());
     EXPECT_EQ(label->getString(), "0");
-    EXPECT_EQ(label->getColor(), Color3B::RED);
+    EXPECT_EQ(label->getColor(), Color3B::kRed);
     EXPECT_FALSE(blinking());
     EXPECT_TRUE(label->isVisible());
     run(2);
@@ -90,7 +90,7 @@ TEST_F(HourglassTest, TimeGivenBackEndsTheWarningUntilItRunsLowAgain) {
     ASSERT_TRUE(hourglass->isWarning());
     hourglass->setLifeTime(8);
     EXPECT_FALSE(hourglass->isWarning());
-    EXPECT_EQ(hourglass->getLabel()->getColor(), Color3B::GRAY);
+    EXPECT_EQ(hourglass->getLabel()->getColor(), Color3B::kGray);
     EXPECT_FALSE(blinking());
     EXPECT_TRUE(hourglass->getLabel()->isVisible());
     EXPECT_TRUE(tickStopped()) << "no ticking while it is not warning";
@@ -107,7 +107,7 @@ TEST_F(HourglassTest, RunningOutInOneStepStillEndsInSteadyRed) {
     run(20);
     hourglass->update(20);
     EXPECT_EQ(listener.expired, 1);
-    EXPECT_EQ(hourglass->getLabel()->getColor(), Color3B::RED);
+    EXPECT_EQ(hourglass->getLabel()->getColor(), Color3B::kRed);
     EXPECT_FALSE(blinking());
 }
 

@@ -22,7 +22,7 @@
 
 // One bone and every animation the items and their effects play, each a
 // plain stretch of time: loops last 1 s, one-shots a quarter to half of one.
-inline const char* const TINY_SKELETON = R"({
+inline const char* const kTinySkeleton = R"({
   "bones": [ { "name": "root" } ],
   "animations": {
     "Normal": { "duration": 1 },
@@ -35,9 +35,9 @@ inline const char* const TINY_SKELETON = R"({
     "NoBang": { "duration": 0.5 }
   }
 })";
-inline const char* const TINY_ATLAS = "page tiny.png 4 4\n";
+inline const char* const kTinyAtlas = "page tiny.png 4 4\n";
 
-inline SkeletonData** const ALL_SHARED_SKELETONS[] = {
+inline SkeletonData** const kAllSharedSkeletons[] = {
     &g_pCrabAppleSmokeData, &g_pBombExplosionData, &g_pBombFireData, &g_pGameNameData, &g_pCarrotData,
     &g_pMangosteenData,     &g_pBananaData,        &g_pStrawberryData, &g_pTomatoData, &g_pWatermelonData,
     &g_pCocoData,           &g_pOrangeData,        &g_pPeachData,     &g_pCrabAppleData, &g_pKnifeData,
@@ -46,15 +46,15 @@ inline SkeletonData** const ALL_SHARED_SKELETONS[] = {
 
 // Every shared skeleton global points at the tiny skeleton while alive.
 struct TinySharedSkeletons {
-    RefPtr<SkeletonData> data{SkeletonData::createFromText(TINY_SKELETON, TINY_ATLAS)};
+    RefPtr<SkeletonData> data{SkeletonData::createFromText(kTinySkeleton, kTinyAtlas)};
     TinySharedSkeletons() {
-        for (SkeletonData** global : ALL_SHARED_SKELETONS) *global = data.get();
+        for (SkeletonData** global : kAllSharedSkeletons) *global = data.get();
     }
     ~TinySharedSkeletons() { clear(); }
 
     // As before the resources are loaded.
     static void clear() {
-        for (SkeletonData** global : ALL_SHARED_SKELETONS) *global = nullptr;
+        for (SkeletonData** global : kAllSharedSkeletons) *global = nullptr;
     }
 };
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60;
+constexpr float kFrame = 1.0f / 60;
 
 // Keeps an autoreleased shaker alive for the test.
 template <typename T>
@@ -27,7 +27,7 @@ TEST(ShakerTest, TheBaseShakerIsFinishedStillAndCannotBeCopied) {
     shaker->play();
     EXPECT_TRUE(shaker->isFinished());
     EXPECT_TRUE(shaker->update(1));
-    EXPECT_EQ(shaker->getDeltaPosition(), Point::ZERO);
+    EXPECT_EQ(shaker->getDeltaPosition(), Point::kZero);
     LogCapture log;
     EXPECT_EQ(shaker->clone(), nullptr);
     EXPECT_TRUE(log.has("Assert failed: clone() not be supported!"));
@@ -41,14 +41,14 @@ TEST(ShakerTest, AxisShakersSwingBetweenTheirTwoRangesAtTheirSpeed) {
     float last = 0;
     int crossings = 0;
     for (int i = 0; i < 600; ++i) {
-        ASSERT_FALSE(horizontal->update(FRAME));
-        vertical->update(FRAME);
+        ASSERT_FALSE(horizontal->update(kFrame));
+        vertical->update(kFrame);
         float x = horizontal->getDeltaPosition().x;
         ASSERT_EQ(horizontal->getDeltaPosition().y, 0);
         ASSERT_EQ(vertical->getDeltaPosition().x, 0);
         ASSERT_LE(std::fabs(x), 6.0001f);
         // A leg end may jump by what the frame left over; within a leg the speed holds.
-        ASSERT_LE(std::fabs(x - last), 120 * FRAME * 2 + 0.001f) << i;
+        ASSERT_LE(std::fabs(x - last), 120 * kFrame * 2 + 0.001f) << i;
         if ((x < 0) != (last < 0) && last != 0) ++crossings;
         last = x;
     }
@@ -59,11 +59,11 @@ TEST(ShakerTest, ZeroLengthLegsEndAtOnceWithoutLosingTheValue) {
     RefPtr<HorizontalShaker> still = hold(HorizontalShaker::create(0, 0, 0, 0, 10));
     RefPtr<CircularShaker> dot = hold(CircularShaker::create(0, 0, 10));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(still->update(FRAME));
-        EXPECT_FALSE(dot->update(FRAME));
+        EXPECT_FALSE(still->update(kFrame));
+        EXPECT_FALSE(dot->update(kFrame));
     }
-    EXPECT_EQ(still->getDeltaPosition(), Point::ZERO);
-    EXPECT_EQ(dot->getDeltaPosition(), Point::ZERO);
+    EXPECT_EQ(still->getDeltaPosition(), Point::kZero);
+    EXPECT_EQ(dot->getDeltaPosition(), Point::kZero);
 }
 
 TEST(ShakerTest, StoppingNowKeepsTheOffsetStoppingGentlyEndsAtZero) {
@@ -75,20 +75,20 @@ TEST(ShakerTest, StoppingNowKeepsTheOffsetStoppingGentlyEndsAtZero) {
         gently->update(0.005f);
     }
     Point where = now->getDeltaPosition();
-    ASSERT_NE(where, Point::ZERO);
+    ASSERT_NE(where, Point::kZero);
     now->stop(true);
     EXPECT_TRUE(now->isFinished());
     EXPECT_EQ(now->getDeltaPosition(), where);
-    EXPECT_TRUE(now->update(FRAME));
+    EXPECT_TRUE(now->update(kFrame));
 
-    ASSERT_NE(gently->getDeltaPosition(), Point::ZERO);
+    ASSERT_NE(gently->getDeltaPosition(), Point::kZero);
     gently->stop(false);
     gently->stop(true);  // already stopping: nothing
     EXPECT_FALSE(gently->isFinished());
     int frames = 0;
     while (!gently->update(0.005f) && frames < 100) ++frames;
     EXPECT_LT(frames, 12) << "only the current leg is played out";
-    EXPECT_EQ(gently->getDeltaPosition(), Point::ZERO);
+    EXPECT_EQ(gently->getDeltaPosition(), Point::kZero);
 
     gently->play();
     EXPECT_FALSE(gently->isFinished());
@@ -113,11 +113,11 @@ TEST(ShakerTest, TheCircularShakerJumpsBetweenPointsOnItsRingAndBackAcrossIt) {
 TEST(ShakerTest, ACompositeStepsEveryMemberAndAddsTheirOffsets) {
     RefPtr<HorizontalShaker> playing = hold(HorizontalShaker::create(3, 0, 3, 0, 60));
     RefPtr<VerticalShaker> stopped = hold(VerticalShaker::create(2, 0, 2, 0, 60));
-    for (int i = 0; i < 6; ++i) stopped->update(FRAME);
+    for (int i = 0; i < 6; ++i) stopped->update(kFrame);
     stopped->stop(true);
     RefPtr<CompositeShaker> both = hold(CompositeShaker::create(playing.get(), stopped.get(), nullptr));
     EXPECT_FALSE(both->isFinished());
-    EXPECT_FALSE(both->update(FRAME));
+    EXPECT_FALSE(both->update(kFrame));
     EXPECT_EQ(both->getDeltaPosition(), playing->getDeltaPosition() + stopped->getDeltaPosition());
     EXPECT_FLOAT_EQ(playing->getDeltaPosition().x, 1.0f) << "updated through the composite";
 
@@ -125,11 +125,11 @@ TEST(ShakerTest, ACompositeStepsEveryMemberAndAddsTheirOffsets) {
     EXPECT_FALSE(copy->isFinished());
     both->stop(true);
     EXPECT_TRUE(both->isFinished());
-    EXPECT_TRUE(both->update(FRAME));
+    EXPECT_TRUE(both->update(kFrame));
 
     RefPtr<CompositeShaker> empty = hold(CompositeShaker::create(nullptr));
     EXPECT_TRUE(empty->isFinished());
-    EXPECT_EQ(empty->getDeltaPosition(), Point::ZERO);
+    EXPECT_EQ(empty->getDeltaPosition(), Point::kZero);
 }
 
 TEST(ShakerTest, ClonesShakeLikeTheirOriginals) {
@@ -141,9 +141,9 @@ TEST(ShakerTest, ClonesShakeLikeTheirOriginals) {
     RefPtr<Shaker> verticalCopy = hold(vertical->clone());
     ASSERT_NE(dynamic_cast<VerticalShaker*>(verticalCopy.get()), nullptr);
     for (int i = 0; i < 3; ++i) {
-        horizontal->update(FRAME);
-        copy->update(FRAME);
-        verticalCopy->update(FRAME);
+        horizontal->update(kFrame);
+        copy->update(kFrame);
+        verticalCopy->update(kFrame);
     }
     EXPECT_EQ(copy->getDeltaPosition(), horizontal->getDeltaPosition());
     EXPECT_FLOAT_EQ(verticalCopy->getDeltaPosition().y, 3.0f);

@@ -42,7 +42,7 @@ TEST_F(SpecialItemTest, AHeldKnifeShiftsItsBladeAndGrows) {
     knife->onPressed(nullptr);
     EXPECT_FLOAT_EQ(knife->getScale(), 1.2f);
     ASSERT_TRUE(knife->getSkeleton()->hasAdditionalTransform());
-    Point shifted = knife->getSkeleton()->getNodeToParentTransform().apply(Point::ZERO);
+    Point shifted = knife->getSkeleton()->getNodeToParentTransform().apply(Point::kZero);
     EXPECT_GT(shifted.x, 20.0f) << "up and right, clear of the finger";
     EXPECT_FLOAT_EQ(shifted.x, shifted.y);
     knife->onReleased();

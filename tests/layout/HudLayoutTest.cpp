@@ -33,7 +33,7 @@ struct FrameShape {
 void PrintTo(const FrameShape& shape, std::ostream* out) {
     *out << shape.name << " " << shape.size.width << "x" << shape.size.height;
 }
-const FrameShape SHAPES[] = {
+const FrameShape kShapes[] = {
     {"design", Size(540, 960)},
     {"tall phone", Size(1080, 2340)},
     {"tablet", Size(1536, 2048)},
@@ -43,10 +43,10 @@ const FrameShape SHAPES[] = {
 };
 // Normal dress with moves and with time, winter dress with time and with
 // moves and the widest level number.
-const int LEVELS[] = {16, 17, 40, 100};
+const int kLevels[] = {16, 17, 40, 100};
 
-constexpr float FRAME = 1.0f / 60;
-const char* const MASCOT_ANIMATIONS[] = {"Normal", "QuaSao", "Normal2", "TimeEnd"};
+constexpr float kFrame = 1.0f / 60;
+const char* const kMascotAnimations[] = {"Normal", "QuaSao", "Normal2", "TimeEnd"};
 
 struct Part {
     std::string name;
@@ -75,7 +75,7 @@ protected:
     void TearDown() override { content_.reset(); }
 
     static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Director::getInstance().step(FRAME);
+        for (int i = 0; i < frames; ++i) Director::getInstance().step(kFrame);
     }
 
     // The level's screen after its play button, with the widest numbers it
@@ -88,7 +88,7 @@ protected:
         if (!screen) return nullptr;
         Director::getInstance().getRunningScene()->addChild(screen);
         step();
-        screen->getStartPanel()->onActionPerformed(nullptr, StartGameTarget::PLAY_ACTION);
+        screen->getStartPanel()->onActionPerformed(nullptr, StartGameTarget::kPlayAction);
         step(60);
         // A level ends at three stars, a little past them at most; extra
         // time can double the clock.
@@ -115,10 +115,10 @@ protected:
     // Every place the mascot reaches in each of its animations.
     static Rect mascotReach(SkeletonAnimation* mascot) {
         Rect reach;
-        for (const char* animation : MASCOT_ANIMATIONS) {
+        for (const char* animation : kMascotAnimations) {
             mascot->setAnimation(0, animation, true);
             for (int i = 0; i < 180; ++i) {
-                mascot->update(FRAME);
+                mascot->update(kFrame);
                 reach = ScreenBox::unite(reach, ScreenBox::ownPicture(mascot));
             }
         }
@@ -159,7 +159,7 @@ protected:
 
     static std::vector<Group> hud(MainGameScene* screen) {
         return {
-            plateGroup(screen, "level plate", findButton(screen, MainGameScene::PAUSE_ACTION)->getParent()),
+            plateGroup(screen, "level plate", findButton(screen, MainGameScene::kPauseAction)->getParent()),
             plateGroup(screen, "target plate", screen->getTargetLabel()->getParent()),
             plateGroup(screen, "score plate", screen->getScoreBar()->getParent()),
             plateGroup(screen, "counter box", screen->getCounterLabel()->getParent()),
@@ -242,6 +242,6 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<FrameShape, int>>
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameShapes, HudLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(SHAPES), ::testing::ValuesIn(LEVELS)), caseName);
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kLevels)), caseName);
 
 }  // namespace

@@ -68,25 +68,25 @@ inline Rect quadBox(const TexturedQuad& quad) {
 // attachments as posed now. Empty for a node that draws nothing.
 inline Rect ownPicture(SceneNode* node) {
     if (auto* label = dynamic_cast<Label*>(node)) {
-        if (label->getString().empty()) return Rect::ZERO;
+        if (label->getString().empty()) return Rect::kZero;
         const Size& size = label->getContentSize();
         return toScreen(label, Rect(0, 0, size.width, size.height));
     }
     if (auto* bar = dynamic_cast<ProgressTimer*>(node))
-        return bar->getSprite() ? toScreen(bar, quadBox(bar->getSprite()->getQuad())) : Rect::ZERO;
+        return bar->getSprite() ? toScreen(bar, quadBox(bar->getSprite()->getQuad())) : Rect::kZero;
     if (auto* sprite = dynamic_cast<Sprite*>(node))
-        return sprite->getTexture() ? toScreen(sprite, quadBox(sprite->getQuad())) : Rect::ZERO;
+        return sprite->getTexture() ? toScreen(sprite, quadBox(sprite->getQuad())) : Rect::kZero;
     if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(node)) {
         Rect inParent = skeleton->getSkeletonBoundingBox();
-        if (isEmpty(inParent)) return Rect::ZERO;
+        if (isEmpty(inParent)) return Rect::kZero;
         return skeleton->getParent() ? toScreen(skeleton->getParent(), inParent) : inParent;
     }
-    return Rect::ZERO;
+    return Rect::kZero;
 }
 
 // What the node and its visible descendants draw.
 inline Rect drawn(SceneNode* node) {
-    if (!node->isVisible() || node->getOpacity() == 0) return Rect::ZERO;
+    if (!node->isVisible() || node->getOpacity() == 0) return Rect::kZero;
     Rect out = ownPicture(node);
     for (SceneNode* child : node->getChildren()) out = unite(out, drawn(child));
     return out;

@@ -25,13 +25,13 @@ namespace {
 // them out: lines broken by the engine's line breaker at the label's width
 // and centred in it, one line skip apart. Each run of eight spaces is a gap
 // that an item icon must stand in, whole, covering no letter.
-constexpr int LEVELS = 100;
-constexpr int RUN = 8;
-constexpr float FRAME = 1.0f / 60;
+constexpr int kLevels = 100;
+constexpr int kRun = 8;
+constexpr float kFrame = 1.0f / 60;
 // The draws of a level with a choice of tips: enough to meet every one.
-constexpr int DRAWS = 64;
+constexpr int kDraws = 64;
 // An icon's edge may blend into a letter's faint fringe, no more.
-constexpr int INK = 96;
+constexpr int kInk = 96;
 
 struct Gap {
     int line;
@@ -58,7 +58,7 @@ protected:
 
     static float widthOf(const std::string& text, const TextStyle& style) {
         TextStyle line = style;
-        line.dimensions = Size::ZERO;
+        line.dimensions = Size::kZero;
         Size size;
         return text.empty() || !FontRasterizer::getInstance()->measure(text, line, size) ? 0 : size.width;
     }
@@ -81,20 +81,20 @@ protected:
         breaker.breakLines(text, static_cast<int>(style.dimensions.width), layout.lines);
         Size one, two;
         TextStyle free = style;
-        free.dimensions = Size::ZERO;
+        free.dimensions = Size::kZero;
         FontRasterizer::getInstance()->measure("A", free, one);
         FontRasterizer::getInstance()->measure("A\nA", free, two);
         layout.fontHeight = one.height;
         layout.lineSkip = two.height - one.height;
         layout.size = label->getContentSize();
 
-        const std::string run(RUN, ' ');
+        const std::string run(kRun, ' ');
         for (std::size_t i = 0; i < layout.lines.size(); ++i) {
             const std::string& line = layout.lines[i];
             float left = static_cast<float>(static_cast<int>(layout.size.width - widthOf(line, style)) / 2);
-            for (std::size_t at = line.find(run); at != std::string::npos; at = line.find(run, at + RUN))
+            for (std::size_t at = line.find(run); at != std::string::npos; at = line.find(run, at + kRun))
                 layout.gaps.push_back({static_cast<int>(i), left + widthOf(line.substr(0, at), style),
-                                       left + widthOf(line.substr(0, at + RUN), style)});
+                                       left + widthOf(line.substr(0, at + kRun), style)});
         }
         return layout;
     }
@@ -107,7 +107,7 @@ protected:
     static Rect iconBox(SkeletonAnimation* icon, const Label* label) {
         Rect reach;
         for (int i = 0; i < 120; ++i) {
-            icon->update(FRAME);
+            icon->update(kFrame);
             reach = ScreenBox::unite(reach, icon->getSkeletonBoundingBox());
         }
         Point origin = label->getPosition() - Point(label->getAnchorPoint().x * label->getContentSize().width,
@@ -124,7 +124,7 @@ protected:
             for (int column = 0; column < image.width; ++column) {
                 float x = column + 0.5f, y = image.height - row - 0.5f;
                 if (x < box.getMinX() || x > box.getMaxX() || y < box.getMinY() || y > box.getMaxY()) continue;
-                if (image.pixels[(static_cast<std::size_t>(row) * image.width + column) * 4 + 3] >= INK) ++count;
+                if (image.pixels[(static_cast<std::size_t>(row) * image.width + column) * 4 + 3] >= kInk) ++count;
             }
         return count;
     }
@@ -176,9 +176,9 @@ private:
 
 TEST_F(TipLayoutTest, EveryIconStandsInItsGap) {
     std::set<std::string> checked;
-    for (int level = 0; level < LEVELS; ++level) {
+    for (int level = 0; level < kLevels; ++level) {
         std::set<std::string> seen;
-        for (int draw = 0; draw < DRAWS; ++draw) {
+        for (int draw = 0; draw < kDraws; ++draw) {
             srand48(draw);
             StartGameTarget* panel = panelFor(level);
             ASSERT_NE(panel, nullptr);

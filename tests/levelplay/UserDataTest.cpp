@@ -37,7 +37,7 @@ struct UserDataTest : ::testing::Test {
         EXPECT_EQ(data.getCurrentLevel(), 0);
         EXPECT_EQ(data.getLastLevel(), 0);
         EXPECT_EQ(data.getNumberOfStars(0), 0);
-        for (int level = 1; level < UserData::LEVEL_COUNT; ++level) ASSERT_EQ(data.getNumberOfStars(level), -1) << level;
+        for (int level = 1; level < UserData::kLevelCount; ++level) ASSERT_EQ(data.getNumberOfStars(level), -1) << level;
     }
 
     TemporaryDirectory directory;

@@ -71,16 +71,16 @@ TEST_F(EndPanelTest, AWinShowsItsStarsAndMovesTheProgressOn) {
         EXPECT_EQ(theUserData.getNumberOfStars(5), 0);  // unlocked
         EXPECT_EQ(views, std::vector<std::string>{"WinGame-Level-6"});
         EXPECT_TRUE(playedMusic("sounds/winning.mp3", false));
-        EXPECT_EQ(playing(winPanel()->getContainer()->getChildByTag(WinGameLayer::MASCOT_TAG)), "Win, looping");
+        EXPECT_EQ(playing(winPanel()->getContainer()->getChildByTag(WinGameLayer::kMascotTag)), "Win, looping");
     }
 }
 
 TEST_F(EndPanelTest, NextLeadsToTheLevelAfterOrAfterTheLastOneToTheMap) {
     start(5);
     finish(scoreWith(1));
-    tap(findButton(winPanel(), WinGameLayer::NEXT_ACTION));
+    tap(findButton(winPanel(), WinGameLayer::kNextAction));
     EXPECT_EQ(lastPlayed(), "effect sounds/buttontouch.mp3");
-    step(2 * SECOND);
+    step(2 * kSecond);
     MainGameScene* next = settledLayer<MainGameScene>();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, screen);
@@ -94,8 +94,8 @@ TEST_F(EndPanelTest, NextLeadsToTheLevelAfterOrAfterTheLastOneToTheMap) {
     EXPECT_EQ(theUserData.getCurrentLevel(), 99);
     EXPECT_TRUE(contains(texts(winPanel()), "Level 100"));
     EXPECT_EQ(views, std::vector<std::string>{"WinGame-Level-100"});
-    tap(findButton(winPanel(), WinGameLayer::NEXT_ACTION));
-    step(2 * SECOND);
+    tap(findButton(winPanel(), WinGameLayer::kNextAction));
+    step(2 * kSecond);
     EXPECT_NE(settledLayer<MapScene2>(), nullptr);
 }
 
@@ -117,10 +117,10 @@ TEST_F(EndPanelTest, ALossShowsTheScoreAndReplaysTheLevel) {
     EXPECT_EQ(theUserData.getNumberOfStars(4), 0);
 
     audio->clearCalls();
-    tap(findButton(losePanel(), LoseGameLayer::REPLAY_ACTION));
+    tap(findButton(losePanel(), LoseGameLayer::kReplayAction));
     EXPECT_EQ(lastPlayed(), "effect sounds/buttontouch.mp3");
     EXPECT_EQ(losePanel(), nullptr);  // the replay starts clean
-    EXPECT_EQ(screen->getChildByTag(MainGameScene::GLASS_TAG), nullptr);
+    EXPECT_EQ(screen->getChildByTag(MainGameScene::kGlassTag), nullptr);
     EXPECT_EQ(screen->getScore(), 0);
     EXPECT_EQ(screen->getCurrentMove(), 25);
     EXPECT_FALSE(screen->isEnding());
@@ -148,7 +148,7 @@ TEST_F(EndPanelTest, HomeHidesThePanelAndLeavesForTheMap) {
         int stars;
         int homeAction;
     };
-    for (const Case& c : {Case{1, WinGameLayer::HOME_ACTION}, Case{0, LoseGameLayer::HOME_ACTION}}) {
+    for (const Case& c : {Case{1, WinGameLayer::kHomeAction}, Case{0, LoseGameLayer::kHomeAction}}) {
         SCOPED_TRACE(c.stars);
         start(5);
         finish(scoreWith(c.stars));
@@ -158,7 +158,7 @@ TEST_F(EndPanelTest, HomeHidesThePanelAndLeavesForTheMap) {
         tap(findButton(panel, c.homeAction));
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(played(), std::vector<std::string>{"effect sounds/buttontouch.mp3"});
-        step(2 * SECOND);
+        step(2 * kSecond);
         EXPECT_NE(settledLayer<MapScene>(), nullptr);
     }
 }

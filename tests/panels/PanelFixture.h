@@ -28,7 +28,7 @@
 // that records what it is asked to play and a host that records screen views.
 class PanelFixture : public EngineFixture {
 protected:
-    static constexpr int SECOND = 60;
+    static constexpr int kSecond = 60;
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -44,7 +44,7 @@ protected:
             SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         audio = std::make_unique<RecordedAudio>();
         HostBridge::getInstance().removeAllMethods();
-        HostBridge::getInstance().registerMethod(HostClassPaths::APP_ACTIVITY, "trackView", "(Ljava/lang/String;)V",
+        HostBridge::getInstance().registerMethod(HostClassPaths::kAppActivity, "trackView", "(Ljava/lang/String;)V",
                                                  [this](const HostArguments& args) {
                                                      views.push_back(args.at(0).text);
                                                      return HostValue();
@@ -84,7 +84,7 @@ protected:
     void finish(int score) {
         screen->setScore(score);
         if (!screen->isEnding()) screen->onTimeOut();
-        step(2 * SECOND);
+        step(2 * kSecond);
     }
 
     static bool contains(const std::vector<std::string>& list, const std::string& item) {

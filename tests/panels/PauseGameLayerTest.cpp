@@ -14,39 +14,39 @@ class PausePanelTest : public PanelFixture {
 protected:
     PauseGameLayer* pausePanel() const { return screen->getPausePanel(); }
     void pause() {
-        tap(findButton(screen, MainGameScene::PAUSE_ACTION));
+        tap(findButton(screen, MainGameScene::kPauseAction));
         ASSERT_TRUE(pausePanel()->isVisible());
     }
 };
 
 TEST_F(PausePanelTest, ResumeGoesOnAndReplayStartsAfresh) {
     start(2);
-    step(SECOND);
+    step(kSecond);
     audio->clearCalls();
     pause();
     EXPECT_EQ(lastPlayed(), "effect sounds/buttontouch.mp3");
     EXPECT_EQ(playing(childOfType<MySkeletonAnimation>(pausePanel())), "Pause, looping");
-    tap(findButton(screen, MainGameScene::SOUND_ACTION));  // under the shown panel
+    tap(findButton(screen, MainGameScene::kSoundAction));  // under the shown panel
     EXPECT_TRUE(theUserData.isSoundOn());
     float held = screen->getPlayTime();
-    step(SECOND);
+    step(kSecond);
     EXPECT_FLOAT_EQ(screen->getPlayTime(), held);
 
-    tap(findButton(pausePanel(), PauseGameLayer::RESUME_ACTION));
+    tap(findButton(pausePanel(), PauseGameLayer::kResumeAction));
     EXPECT_FALSE(pausePanel()->isVisible());
     EXPECT_EQ(lastPlayed(), "effect sounds/effect2.ogg");
-    step(SECOND);
+    step(kSecond);
     EXPECT_LT(screen->getPlayTime(), held);
     EXPECT_EQ(screen->getDimmer()->getOpacity(), 0);
 
     screen->setScore(100);
     pause();
-    tap(findButton(pausePanel(), PauseGameLayer::REPLAY_ACTION));
+    tap(findButton(pausePanel(), PauseGameLayer::kReplayAction));
     EXPECT_FALSE(pausePanel()->isVisible());
     EXPECT_EQ(lastPlayed(), "effect sounds/effect2.ogg");
     EXPECT_EQ(screen->getScore(), 0);
     EXPECT_FLOAT_EQ(screen->getPlayTime(), 60);
-    step(SECOND);
+    step(kSecond);
     EXPECT_LT(screen->getPlayTime(), 60);  // the pause has ended too
 }
 
@@ -60,11 +60,11 @@ TEST_F(PausePanelTest, HomeAndTheBackKeyLeaveForTheFirstMapPage) {
             director().dispatchKey(KeyCode::Back, false);
         } else {
             pause();
-            tap(findButton(pausePanel(), PauseGameLayer::HOME_ACTION));
+            tap(findButton(pausePanel(), PauseGameLayer::kHomeAction));
             EXPECT_FALSE(pausePanel()->isVisible());
         }
         EXPECT_TRUE(contains(played(), "effect sounds/effect2.ogg"));
-        step(2 * SECOND);
+        step(2 * kSecond);
         EXPECT_NE(settledLayer<MapScene>(), nullptr);
     }
 }
@@ -73,7 +73,7 @@ TEST_F(PausePanelTest, TheHomeKeyOnlyLogs) {
     start(2);
     LogCapture log;
     director().dispatchKey(KeyCode::Home, false);
-    step(2 * SECOND);
+    step(2 * kSecond);
     EXPECT_TRUE(log.has("You pressed home button"));
     EXPECT_EQ(settledLayer<MainGameScene>(), screen);
     EXPECT_FALSE(pausePanel()->isVisible());

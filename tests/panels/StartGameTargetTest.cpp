@@ -11,13 +11,13 @@
 
 namespace {
 
-const std::vector<std::string> TIME_TIPS = {
+const std::vector<std::string> kTimeTips = {
     "Be careful with        ",
     "Use        to break        ",
     "Get        next by        \n\nto get double of time",
     "Increasing time is the key to pass. Good luck...",
 };
-const std::vector<std::string> GENERAL_TIPS = {
+const std::vector<std::string> kGeneralTips = {
     "Link 4 is better than 2 link 3, so on ..",
     "Always check out the level requirements",
     "Try your best to get 3 stars",
@@ -35,7 +35,7 @@ class StartPanelTest : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        for (const auto& shared : SHARED) {
+        for (const auto& shared : kShared) {
             *shared.first = ResourceManager::getSkeletonData((std::string(shared.second) + ".json").c_str(),
                                                              (std::string(shared.second) + ".atlas").c_str(), 0);
             ASSERT_NE(*shared.first, nullptr) << shared.second;
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         PanelFixture::TearDown();
-        for (const auto& shared : SHARED) {
+        for (const auto& shared : kShared) {
             if (*shared.first) (*shared.first)->release();
             *shared.first = nullptr;
         }
@@ -84,7 +84,7 @@ protected:
         }
     }
 
-    const std::vector<std::pair<SkeletonData**, const char*>> SHARED = {
+    const std::vector<std::pair<SkeletonData**, const char*>> kShared = {
         {&g_pBombData, "spines/item/Bom"},
         {&g_pKnifeData, "spines/item/ConDao"},
         {&g_pCrabAppleData, "spines/item/TaoDoc"},
@@ -148,11 +148,11 @@ TEST_F(StartPanelTest, SomeLevelsAlwaysShowTheirOwnTipAndItsItems) {
 TEST_F(StartPanelTest, OtherLevelsDrawATimeTipOrAGeneralTip) {
     for (int level : {32, 33, 36, 39}) {
         open(level);
-        EXPECT_TRUE(contains(TIME_TIPS, tip())) << level << ": " << tip();
+        EXPECT_TRUE(contains(kTimeTips, tip())) << level << ": " << tip();
     }
     for (int level : {2, 3, 31, 40, 100}) {
         open(level);
-        EXPECT_TRUE(contains(GENERAL_TIPS, tip())) << level << ": " << tip();
+        EXPECT_TRUE(contains(kGeneralTips, tip())) << level << ": " << tip();
         EXPECT_TRUE(icons(panel()).empty()) << level;
     }
     // The draw continues the game's one sequence: the tip is the next draw
@@ -160,8 +160,8 @@ TEST_F(StartPanelTest, OtherLevelsDrawATimeTipOrAGeneralTip) {
     for (long seed = 1; seed <= 8; ++seed) {
         srand48(seed);
         long draw = lrand48();
-        EXPECT_EQ(tipOf(panelFor(31, seed)), TIME_TIPS[static_cast<std::size_t>(draw % 4)]) << seed;
-        EXPECT_EQ(tipOf(panelFor(39, seed)), GENERAL_TIPS[static_cast<std::size_t>(draw % 5)]) << seed;
+        EXPECT_EQ(tipOf(panelFor(31, seed)), kTimeTips[static_cast<std::size_t>(draw % 4)]) << seed;
+        EXPECT_EQ(tipOf(panelFor(39, seed)), kGeneralTips[static_cast<std::size_t>(draw % 5)]) << seed;
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(StartPanelTest, TheTimeTipsShowTheirItems) {
         do srand48(++seed);
         while (lrand48() % 4 != r);
         StartGameTarget* shown = panelFor(35, seed);
-        EXPECT_EQ(tipOf(shown), TIME_TIPS[static_cast<std::size_t>(r)]);
+        EXPECT_EQ(tipOf(shown), kTimeTips[static_cast<std::size_t>(r)]);
         expectIcons(shown, expected[r]);
     }
 }
@@ -186,9 +186,9 @@ TEST_F(StartPanelTest, TheTimeTipsShowTheirItems) {
 TEST_F(StartPanelTest, SwallowsTouchesUntilPlayIsTapped) {
     open(2);
     ASSERT_TRUE(panel()->getContainer()->isVisible());
-    tap(findButton(screen, MainGameScene::PAUSE_ACTION));
-    tap(findButton(screen, MainGameScene::SOUND_ACTION));
-    step(SECOND);
+    tap(findButton(screen, MainGameScene::kPauseAction));
+    tap(findButton(screen, MainGameScene::kSoundAction));
+    step(kSecond);
     EXPECT_FALSE(screen->getPausePanel()->isVisible());
     EXPECT_TRUE(theUserData.isSoundOn());
     EXPECT_FLOAT_EQ(screen->getPlayTime(), 60);
@@ -198,11 +198,11 @@ TEST_F(StartPanelTest, SwallowsTouchesUntilPlayIsTapped) {
     EXPECT_EQ(screen->getStartPanel(), nullptr);
     EXPECT_EQ(childOfType<StartGameTarget>(screen), nullptr);
     EXPECT_EQ(played(), (std::vector<std::string>{"music sounds/background.ogg", "effect sounds/effect2.ogg"}));
-    step(SECOND);
+    step(kSecond);
     EXPECT_LT(screen->getPlayTime(), 60);
     EXPECT_EQ(screen->getDimmer()->getOpacity(), 0);
 
-    tap(findButton(screen, MainGameScene::PAUSE_ACTION));  // the screen's own buttons answer now
+    tap(findButton(screen, MainGameScene::kPauseAction));  // the screen's own buttons answer now
     EXPECT_TRUE(screen->getPausePanel()->isVisible());
 }
 

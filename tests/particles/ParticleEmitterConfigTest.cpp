@@ -135,7 +135,7 @@ TEST(ParticleEmitterConfig, BadValuesAreLoggedAndReplacedOrHeld) {
     const BadValueCase cases[] = {
         {"capacity", Value(-5), capacity, 1},
         {"capacity", Value(0), capacity, 1},
-        {"capacity", Value(1000000), capacity, ParticleEmitterConfig::MAX_CAPACITY},
+        {"capacity", Value(1000000), capacity, ParticleEmitterConfig::kMaxCapacity},
         {"capacity", Value("lots"), capacity, 100},
         {"capacity", Value(ValueMap{{"x", Value(1)}}), capacity, 100},
         {"rate", Value(nan), rate, 10},

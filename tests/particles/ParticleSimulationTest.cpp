@@ -8,10 +8,10 @@
 #include "engine/particles/ParticleSimulation.h"
 
 namespace {
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float kFrame = 1.0f / 60.0f;
 
 void run(ParticleSimulation& simulation, int frames) {
-    for (int i = 0; i < frames; ++i) simulation.update(FRAME);
+    for (int i = 0; i < frames; ++i) simulation.update(kFrame);
 }
 }  // namespace
 
@@ -34,7 +34,7 @@ TEST(ParticleSimulation, EmitsRateTimesElapsedTime) {
 TEST(ParticleSimulation, BurstComesWithTheFirstUpdate) {
     ParticleSimulation simulation(makeConfig(50, -1, 10, 100, 20));
     EXPECT_EQ(simulation.getParticleCount(), 0);
-    simulation.update(FRAME);
+    simulation.update(kFrame);
     EXPECT_EQ(simulation.getParticleCount(), 20);
     run(simulation, 59);
     EXPECT_EQ(simulation.getParticleCount(), 30);
@@ -54,7 +54,7 @@ TEST(ParticleSimulation, EmissionsThatFindThePoolFullAreLost) {
 
 TEST(ParticleSimulation, ABurstSystemEndsAndReportsFinished) {
     ParticleSimulation simulation(makeConfig(30, 0, 0, 0.5f, 30));
-    simulation.update(FRAME);
+    simulation.update(kFrame);
     EXPECT_EQ(simulation.getParticleCount(), 30);
     EXPECT_FALSE(simulation.isActive());
     EXPECT_FALSE(simulation.isFinished());
@@ -88,7 +88,7 @@ TEST(ParticleSimulation, StoppingLetsLiveParticlesFinish) {
     EXPECT_FALSE(simulation.isActive());
     int previous = atStop;
     for (int frame = 0; frame < 61; ++frame) {
-        simulation.update(FRAME);
+        simulation.update(kFrame);
         EXPECT_LE(simulation.getParticleCount(), previous);
         previous = simulation.getParticleCount();
     }
@@ -150,9 +150,9 @@ TEST(ParticleSimulation, AccelerationsActFromTheEmissionPoint) {
 TEST(ParticleSimulation, ParticlesKeepTheEmitterPositionOfTheirBirth) {
     ParticleSimulation simulation(makeConfig(10, -1, 60, 10));
     simulation.setEmitterPosition({10, 0});
-    simulation.update(FRAME);
+    simulation.update(kFrame);
     simulation.setEmitterPosition({50, 0});
-    simulation.update(FRAME);
+    simulation.update(kFrame);
     ASSERT_EQ(simulation.getParticleCount(), 2);
     EXPECT_EQ(simulation.getParticle(0).getPosition(), Point(10, 0));
     EXPECT_EQ(simulation.getParticle(1).getPosition(), Point(50, 0));
@@ -198,10 +198,10 @@ TEST(ParticleSimulation, UnusableStepsChangeNothing) {
 }
 
 TEST(ParticleSimulation, SettingsBuiltInCodeStillGetABoundedPool) {
-    const std::pair<int, int> cases[] = {{-3, 1}, {0, 1}, {1000000, ParticleEmitterConfig::MAX_CAPACITY}};
+    const std::pair<int, int> cases[] = {{-3, 1}, {0, 1}, {1000000, ParticleEmitterConfig::kMaxCapacity}};
     for (const auto& c : cases) {
         ParticleSimulation simulation(makeConfig(c.first, 0, 0, 1, 5000));
-        simulation.update(FRAME);
+        simulation.update(kFrame);
         EXPECT_EQ(simulation.getCapacity(), c.second);
         EXPECT_EQ(simulation.getParticleCount(), c.second);
     }

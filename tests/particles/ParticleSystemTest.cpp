@@ -13,7 +13,7 @@
 #include "support/RecordingRenderBackend.h"
 
 namespace {
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float kFrame = 1.0f / 60.0f;
 
 std::string fixture(const std::string& name) { return std::string(PELLORY_TEST_FIXTURES) + "/particles/" + name; }
 
@@ -49,7 +49,7 @@ protected:
 
     const RecordingRenderBackend& drawTree(SceneNode* root) {
         Renderer renderer;
-        root->visit(renderer, AffineTransform::IDENTITY);
+        root->visit(renderer, AffineTransform::kIdentity);
         renderer.render(backend_, FrameInfo{}, Color4B{0, 0, 0, 255});
         return backend_;
     }
@@ -66,7 +66,7 @@ TEST_F(ParticleSystemTest, CreatesFromAFileAndKeepsItsSettings) {
     EXPECT_EQ(system->getBlendMode(), BlendMode::Additive);
     EXPECT_TRUE(system->isAutoRemoveOnFinish());
     EXPECT_EQ(system->getTexture(), nullptr);
-    system->update(FRAME);
+    system->update(kFrame);
     EXPECT_EQ(system->getParticleCount(), 40);
     EXPECT_FALSE(system->isActive());
 }
@@ -78,7 +78,7 @@ TEST_F(ParticleSystemTest, OutOfRangeFileValuesAreHeldAndLogged) {
     EXPECT_EQ(system->getPositionType(), ParticlePositionType::Free);
     for (const char* key : {"capacity", "rate", "life", "positionType"}) EXPECT_EQ(log.errorCount(key), 1u) << key;
     // Life held to 0: nothing is ever born, and nothing crashes.
-    for (int i = 0; i < 10; ++i) system->update(FRAME);
+    for (int i = 0; i < 10; ++i) system->update(kFrame);
     EXPECT_EQ(system->getParticleCount(), 0);
 }
 
@@ -98,11 +98,11 @@ TEST_F(ParticleSystemTest, AFinishedSystemLeavesItsParentUnlessToldToStay) {
         RefPtr<ParticleSystem> system(ParticleSystem::createWithConfig(makeConfig(10, 0.2f, 50, 0.36f)));
         system->setAutoRemoveOnFinish(autoRemove);
         parent->addChild(system.get());
-        for (int i = 0; i < 30; ++i) system->update(FRAME);  // 0.5 s: stopped, particles still alive
+        for (int i = 0; i < 30; ++i) system->update(kFrame);  // 0.5 s: stopped, particles still alive
         EXPECT_FALSE(system->isActive());
         EXPECT_GT(system->getParticleCount(), 0);
         EXPECT_EQ(system->getParent(), parent.get());
-        for (int i = 0; i < 6; ++i) system->update(FRAME);
+        for (int i = 0; i < 6; ++i) system->update(kFrame);
         EXPECT_EQ(system->getParticleCount(), 0);
         EXPECT_EQ(system->getParent() == nullptr, autoRemove);
     }
@@ -112,14 +112,14 @@ TEST_F(ParticleSystemTest, StoppedByHandItFinishesItsParticlesFirst) {
     RefPtr<SceneNode> parent(SceneNode::create());
     RefPtr<ParticleSystem> system(ParticleSystem::createWithConfig(makeConfig(100, -1, 30, 0.5f)));
     parent->addChild(system.get());
-    for (int i = 0; i < 30; ++i) system->update(FRAME);
+    for (int i = 0; i < 30; ++i) system->update(kFrame);
     system->stopSystem();
     EXPECT_FALSE(system->isActive());
     EXPECT_EQ(system->getParticleCount(), 15);
-    for (int i = 0; i < 20; ++i) system->update(FRAME);
+    for (int i = 0; i < 20; ++i) system->update(kFrame);
     EXPECT_GT(system->getParticleCount(), 0);
     EXPECT_EQ(system->getParent(), parent.get());
-    for (int i = 0; i < 11; ++i) system->update(FRAME);
+    for (int i = 0; i < 11; ++i) system->update(kFrame);
     EXPECT_EQ(system->getParent(), nullptr);
 
     system->resetSystem();
@@ -131,14 +131,14 @@ TEST_F(ParticleSystemTest, StepsItselfOnARunningSceneAndIsReleasedWhenDone) {
     std::size_t liveBefore = EngineObject::getLiveObjectCount();
     Scene* scene = Scene::create();
     director.runWithScene(scene);
-    director.step(FRAME);
+    director.step(kFrame);
     scene->addChild(ParticleSystem::createWithConfig(makeConfig(20, 0, 0, 0.25f, 20)), 10);
     ASSERT_EQ(scene->getChildrenCount(), 1u);
     auto* system = static_cast<ParticleSystem*>(scene->getChildren().front());
-    director.step(FRAME);
-    director.step(FRAME);
+    director.step(kFrame);
+    director.step(kFrame);
     EXPECT_EQ(system->getParticleCount(), 20);
-    for (int i = 0; i < 20; ++i) director.step(FRAME);
+    for (int i = 0; i < 20; ++i) director.step(kFrame);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     director.reset();
     AutoreleasePool::getInstance().drain();
@@ -158,9 +158,9 @@ TEST_F(ParticleSystemTest, FreeParticlesStayBehindAndRelativeOnesFollow) {
         system->setTexture(dotTexture());
         system->setPosition(100, 100);
         parent->addChild(system.get());
-        system->update(FRAME);
+        system->update(kFrame);
         system->setPosition(200, 150);
-        system->update(FRAME);
+        system->update(kFrame);
 
         const RecordingRenderBackend& drawn = drawTree(parent.get());
         ASSERT_EQ(drawn.batches.size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(ParticleSystemTest, DrawsOneBatchOfSquaresShapedByTheNode) {
     system->setTexture(dotTexture());
     system->setScale(2);
     system->setOpacity(128);
-    for (int i = 0; i < 30; ++i) system->update(FRAME);
+    for (int i = 0; i < 30; ++i) system->update(kFrame);
 
     const RecordingRenderBackend& drawn = drawTree(system.get());
     ASSERT_EQ(drawn.batches.size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(ParticleSystemTest, SpinTurnsTheSquareClockwise) {
     config.endSpin = {90, 0};
     RefPtr<ParticleSystem> system(ParticleSystem::createWithConfig(config));
     system->setTexture(dotTexture());
-    system->update(FRAME);
+    system->update(kFrame);
     const TexturedQuad& quad = drawTree(system.get()).batches.at(0).quads.at(0);
     // A quarter turn clockwise brings the bottom-left corner to the top-left.
     EXPECT_NEAR(quad.corners[0].position.x, -5, 1e-4);
@@ -229,7 +229,7 @@ TEST_F(ParticleSystemTest, ExtremeSettingsStillDrawFiniteQuads) {
             ASSERT_TRUE(config.has_value());
             RefPtr<ParticleSystem> system(ParticleSystem::createWithConfig(*config));
             system->setTexture(dotTexture());
-            for (int i = 0; i < 20; ++i) system->update(FRAME);
+            for (int i = 0; i < 20; ++i) system->update(kFrame);
             system->update(900);
             for (const auto& batch : drawTree(system.get()).batches)
                 for (const TexturedQuad& quad : batch.quads)

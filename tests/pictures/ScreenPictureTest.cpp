@@ -40,17 +40,17 @@ namespace {
 
 // The game's screens rendered offscreen at the design size, with the real
 // content, and compared as a quarter-size copy with the approved pictures.
-constexpr int WIDTH = 540;
-constexpr int HEIGHT = 960;
-constexpr int SHRINK = 4;
-constexpr int COLOUR_STEP = 8;
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kShrink = 4;
+constexpr int kColourStep = 8;
 // Tighter than the default share of far-off pixels: one star of the
 // map turning gold, or one fruit changing, must show.
-const PictureCompare::Tolerance TOLERANCE{1.0, 40, 0.001};
-constexpr int SECOND = 60;
-constexpr float FRAME = 1.0f / 60;
-constexpr float FADE_SECONDS = 1.5f;
-constexpr long SEED = 20240601;
+const PictureCompare::Tolerance kTolerance{1.0, 40, 0.001};
+constexpr int kSecond = 60;
+constexpr float kFrame = 1.0f / 60;
+constexpr float kFadeSeconds = 1.5f;
+constexpr long kSeed = 20240601;
 
 class ScreenPictureTest : public ::testing::Test {
 protected:
@@ -62,16 +62,16 @@ protected:
         // textures are uploaded once, to whichever backend is there first.
         backend_ = dynamic_cast<SdlRenderBackend*>(d.getRenderBackend());
         if (!backend_) {
-            auto backend = SdlRenderBackend::createOffscreen(WIDTH, HEIGHT);
+            auto backend = SdlRenderBackend::createOffscreen(kWidth, kHeight);
             ASSERT_TRUE(backend);
             backend_ = backend.get();
             d.setRenderBackend(std::move(backend));
         }
-        d.setDesignResolutionSize(WIDTH, HEIGHT, ResolutionPolicy::ShowAll);
+        d.setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::ShowAll);
         // The frames that lead up to a picture are drawn a tenth the size:
         // at full size they would take most of the run in the software
         // renderer. Only the output shrinks; the design space stays.
-        d.setFrameSize(Size(WIDTH / 10, HEIGHT / 10));
+        d.setFrameSize(Size(kWidth / 10, kHeight / 10));
         l_bDesignForTablets = false;
 
         SettingsStore::getInstance().setDataDirectory(data_.path);
@@ -86,7 +86,7 @@ protected:
         // No host: no promotion, no ads, no analytics.
         HostBridge::getInstance().removeAllMethods();
         loadGameContent();
-        srand48(SEED);
+        srand48(kSeed);
     }
 
     void TearDown() override {
@@ -96,7 +96,7 @@ protected:
     }
 
     static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Director::getInstance().step(FRAME);
+        for (int i = 0; i < frames; ++i) Director::getInstance().step(kFrame);
     }
 
     static void show(Scene* scene) {
@@ -112,8 +112,8 @@ protected:
         Scene* scene = dynamic_cast<Scene*>(MainGameScene::createScene(level));
         EXPECT_NE(scene, nullptr) << level;
         if (!scene) return nullptr;
-        Director::getInstance().replaceScene(TransitionFade::create(FADE_SECONDS, scene));
-        step(static_cast<int>(FADE_SECONDS * SECOND) + 2);
+        Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, scene));
+        step(static_cast<int>(kFadeSeconds * kSecond) + 2);
         EXPECT_EQ(Director::getInstance().getRunningScene(), scene);
         return dynamic_cast<MainGameScene*>(scene->getChildren().front());
     }
@@ -133,15 +133,15 @@ protected:
     // approved picture.
     void expectPicture(const std::string& name) {
         Director& d = Director::getInstance();
-        d.setFrameSize(Size(WIDTH, HEIGHT));
+        d.setFrameSize(Size(kWidth, kHeight));
         step();
-        d.setFrameSize(Size(WIDTH / 10, HEIGHT / 10));
+        d.setFrameSize(Size(kWidth / 10, kHeight / 10));
         Image frame;
         ASSERT_TRUE(backend_->readLastFrame(frame));
         PictureCompare::makeOpaque(frame);
-        Image small = PictureCompare::downscale(frame, SHRINK);
-        PictureCompare::reduceColours(small, COLOUR_STEP);
-        PictureCompare::expectMatchesApproved(small, PELLORY_TEST_FIXTURES "/pictures", name, TOLERANCE);
+        Image small = PictureCompare::downscale(frame, kShrink);
+        PictureCompare::reduceColours(small, kColourStep);
+        PictureCompare::expectMatchesApproved(small, PELLORY_TEST_FIXTURES "/pictures", name, kTolerance);
     }
 
 private:
@@ -167,13 +167,13 @@ bool findLinkOfThree(const Board* board, std::vector<Cell>& link) {
             const Item* first = board->getItem(row, column);
             if (!first || !LinkRule::isLinkable(first) || first->isPeach()) continue;
             const ItemType* kind = first->getItemType();
-            for (int i = 0; i < LinkRule::NEIGHBOUR_COUNT; ++i) {
-                int r1 = row + LinkRule::ROW_OFFSETS[i];
-                int c1 = column + LinkRule::COLUMN_OFFSETS[i];
+            for (int i = 0; i < LinkRule::kNeighbourCount; ++i) {
+                int r1 = row + LinkRule::kRowOffsets[i];
+                int c1 = column + LinkRule::kColumnOffsets[i];
                 if (!linkable(r1, c1, kind)) continue;
-                for (int j = 0; j < LinkRule::NEIGHBOUR_COUNT; ++j) {
-                    int r2 = r1 + LinkRule::ROW_OFFSETS[j];
-                    int c2 = c1 + LinkRule::COLUMN_OFFSETS[j];
+                for (int j = 0; j < LinkRule::kNeighbourCount; ++j) {
+                    int r2 = r1 + LinkRule::kRowOffsets[j];
+                    int c2 = c1 + LinkRule::kColumnOffsets[j];
                     if ((r2 == row && c2 == column) || !linkable(r2, c2, kind)) continue;
                     link = {{row, column}, {r1, c1}, {r2, c2}};
                     return true;
@@ -185,7 +185,7 @@ bool findLinkOfThree(const Board* board, std::vector<Cell>& link) {
 
 TEST_F(ScreenPictureTest, Title) {
     show(MainMenuScene::createScene());
-    step(3 * SECOND);
+    step(3 * kSecond);
     expectPicture("title");
 }
 
@@ -212,7 +212,7 @@ TEST_F(ScreenPictureTest, StartPanel) {
     // Level 16's tip carries a peach among its words.
     theUserData.setLastLevel(15);
     ASSERT_NE(open(16), nullptr);
-    step(SECOND);
+    step(kSecond);
     expectPicture("start-panel");
 }
 
@@ -220,7 +220,7 @@ TEST_F(ScreenPictureTest, BoardHoldingALinkOfThree) {
     theUserData.setLastLevel(2);
     MainGameScene* screen = start(3);
     ASSERT_NE(screen, nullptr);
-    step(SECOND);
+    step(kSecond);
     Board* board = screen->getBoard();
     std::vector<Cell> link;
     ASSERT_TRUE(findLinkOfThree(board, link));
@@ -239,7 +239,7 @@ TEST_F(ScreenPictureTest, FrozenCellsOnAWinterBoard) {
     theUserData.setLastLevel(20);
     MainGameScene* screen = start(21);
     ASSERT_NE(screen, nullptr);
-    step(SECOND);
+    step(kSecond);
     ASSERT_GT(screen->getBoard()->getItem(0, 0)->getFrozenLevel(), 0);
     expectPicture("frozen-cells-winter");
 }
@@ -250,7 +250,7 @@ TEST_F(ScreenPictureTest, WinPanel) {
     ASSERT_NE(screen, nullptr);
     screen->setScore(screen->getStage().getTarget3());
     if (!screen->isEnding()) screen->onTimeOut();
-    step(3 * SECOND);
+    step(3 * kSecond);
     expectPicture("win-panel");
 }
 
@@ -260,7 +260,7 @@ TEST_F(ScreenPictureTest, LosePanel) {
     ASSERT_NE(screen, nullptr);
     screen->setScore(120);
     screen->onTimeOut();
-    step(3 * SECOND);
+    step(3 * kSecond);
     expectPicture("lose-panel");
 }
 
@@ -268,9 +268,9 @@ TEST_F(ScreenPictureTest, PausePanel) {
     theUserData.setLastLevel(4);
     MainGameScene* screen = start(5);
     ASSERT_NE(screen, nullptr);
-    step(SECOND);
-    tap(findButton(screen, MainGameScene::PAUSE_ACTION));
-    step(SECOND);
+    step(kSecond);
+    tap(findButton(screen, MainGameScene::kPauseAction));
+    step(kSecond);
     ASSERT_TRUE(screen->getPausePanel()->isVisible());
     expectPicture("pause-panel");
 }
@@ -281,7 +281,7 @@ TEST_F(ScreenPictureTest, HandTutorialOverlay) {
     ASSERT_NE(dynamic_cast<HandTutorial*>(screen), nullptr);
     // A second for the overlay, a second for the hand to fade in, then
     // half a second along the line.
-    step(2 * SECOND + SECOND / 2);
+    step(2 * kSecond + kSecond / 2);
     expectPicture("tutorial-overlay");
 }
 

@@ -26,7 +26,7 @@
 #include "support/TemporaryDirectory.h"
 
 namespace {
-constexpr int SECOND = 60;
+constexpr int kSecond = 60;
 
 // A play screen whose first board is drawn from a picture, rows from the top
 // (row 6) down: 'K' knife, '*' bomb, 'H' hourglass, any other a plain fruit
@@ -88,7 +88,7 @@ struct PlayScreenTest : EngineFixture {
     void start(int level, const std::vector<std::string>& picture = {}) {
         open(level, picture);
         ASSERT_NE(screen->getStartPanel(), nullptr);
-        screen->getStartPanel()->onActionPerformed(nullptr, StartGameTarget::PLAY_ACTION);
+        screen->getStartPanel()->onActionPerformed(nullptr, StartGameTarget::kPlayAction);
         ASSERT_EQ(screen->getStartPanel(), nullptr);
         step();
     }
@@ -141,21 +141,21 @@ TEST_F(PlayScreenTest, CreatesThePlayableLevelVeiledUntilStarted) {
     EXPECT_EQ(screen->getDimmer()->getOpacity(), 200);
     EXPECT_EQ(theUserData.getCurrentLevel(), 1);
     EXPECT_EQ(l_pScene, screen);
-    step(2 * SECOND);
+    step(2 * kSecond);
     EXPECT_FLOAT_EQ(screen->getPlayTime(), 60);  // the clock waits for the start panel
 }
 
 TEST_F(PlayScreenTest, ClockCountsDownAndRunsOutIntoTheEnd) {
     start(2);
     EXPECT_EQ(screen->getCounterLabel()->getString(), "59");
-    step(SECOND / 2);
+    step(kSecond / 2);
     EXPECT_EQ(screen->getDimmer()->getOpacity(), 0);
     screen->setPlayTime(0.01f);
     step();
     EXPECT_FLOAT_EQ(screen->getPlayTime(), 0);
     EXPECT_TRUE(screen->isEnding());
-    EXPECT_NE(screen->getChildByTag(MainGameScene::GLASS_TAG), nullptr);
-    step(2 * SECOND);
+    EXPECT_NE(screen->getChildByTag(MainGameScene::kGlassTag), nullptr);
+    step(2 * kSecond);
     EXPECT_FALSE(screen->isEnding());
     EXPECT_TRUE(hasPanel("LoseGameLayer"));
     EXPECT_EQ(theUserData.getNumberOfStars(1), 0);
@@ -165,9 +165,9 @@ TEST_F(PlayScreenTest, ScoreRisesWhenThePopUpsArrive) {
     start(2);
     for (int i = 0; i < 5; ++i) screen->addScore(Point(100, 100), 3, 1);
     screen->addScore(Point(100, 100), 2, 2);
-    step(SECOND);
+    step(kSecond);
     EXPECT_EQ(screen->getScore(), 0);
-    step(SECOND / 4);
+    step(kSecond / 4);
     EXPECT_EQ(screen->getScore(), 19);
     EXPECT_EQ(screen->getScoreLabel()->getString(), "19");
 }
@@ -181,7 +181,7 @@ TEST_F(PlayScreenTest, StarsTargetsAndTheBestStarRule) {
     EXPECT_EQ(screen->getTargetLabel()->getString(), std::to_string(stage.getTarget3()));
     EXPECT_FALSE(screen->isEnding());
     screen->onTimeOut();
-    step(2 * SECOND);
+    step(2 * kSecond);
     EXPECT_TRUE(hasPanel("WinGameLayer"));
     EXPECT_EQ(theUserData.getNumberOfStars(1), 3);
 
@@ -189,11 +189,11 @@ TEST_F(PlayScreenTest, StarsTargetsAndTheBestStarRule) {
     step();
     EXPECT_EQ(screen->getScore(), 0);
     EXPECT_EQ(screen->getTargetCaption()->getString(), "Target 1");
-    EXPECT_EQ(screen->getChildByTag(MainGameScene::GLASS_TAG), nullptr);
+    EXPECT_EQ(screen->getChildByTag(MainGameScene::kGlassTag), nullptr);
     theUserData.setNumberOfStars(1, 1);
     screen->setScore(stage.getTarget3());  // three stars end the level with time left
     EXPECT_TRUE(screen->isEnding());
-    step(2 * SECOND);
+    step(2 * kSecond);
     EXPECT_EQ(theUserData.getNumberOfStars(1), 3);
 }
 
@@ -221,7 +221,7 @@ TEST_F(PlayScreenTest, BackKeyPausesAndResumeGoesOn) {
 
     float before = screen->getPlayTime();
     director().dispatchKey(KeyCode::Back, false);
-    step(SECOND);
+    step(kSecond);
     EXPECT_FLOAT_EQ(screen->getPlayTime(), before);
     EXPECT_TRUE(screen->getPausePanel()->isVisible());
     EXPECT_EQ(screen->getDimmer()->getOpacity(), 200);
@@ -230,9 +230,9 @@ TEST_F(PlayScreenTest, BackKeyPausesAndResumeGoesOn) {
     // The hidden pause panel heard the same key and started the 1.5-second
     // fade to the map; the screen runs on until the fade ends.
     screen->onResumeGame();
-    step(SECOND / 4);
+    step(kSecond / 4);
     EXPECT_LT(screen->getPlayTime(), before);
-    step(SECOND / 2);
+    step(kSecond / 2);
     Scene* running = director().getRunningScene();
     ASSERT_FALSE(running->getChildren().empty());
     EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
@@ -273,7 +273,7 @@ TEST_F(PlayScreenTest, TheBackKeysDuringTheEndCountdownKeepTheResult) {
                     director().dispatchKey(key, false);
                     step();
                 }
-                step(2 * SECOND);
+                step(2 * kSecond);
                 ASSERT_TRUE(hasPanel("WinGameLayer"));
                 EXPECT_FALSE(screen->getPausePanel()->isVisible());
                 ASSERT_EQ(director().getRunningScene(), scene()) << "left for the map before the end";
@@ -293,7 +293,7 @@ TEST_F(PlayScreenTest, TheBackKeysDuringTheEndCountdownKeepTheResult) {
     screen->onTimeOut();
     step(30);
     director().dispatchKey(KeyCode::Back, false);
-    step(2 * SECOND);
+    step(2 * kSecond);
     EXPECT_TRUE(hasPanel("LoseGameLayer"));
     EXPECT_EQ(director().getRunningScene(), scene());
     const UserData stored = storedRecord(data.path);
@@ -331,7 +331,7 @@ TEST_F(PlayScreenTest, TheBackKeysWhileTheFireOrAnHourglassEndsTheLevelKeepTheRe
             theUserData.setLastLevel(1);
             theUserData.setNumberOfStars(1, 0);
             start(2, c.picture);
-            step(SECOND);  // the first board has landed
+            step(kSecond);  // the first board has landed
             screen->setScore(stage.getTarget2());
             c.begin(screen);
             step();
@@ -344,7 +344,7 @@ TEST_F(PlayScreenTest, TheBackKeysWhileTheFireOrAnHourglassEndsTheLevelKeepTheRe
             ++moments;
             director().dispatchKey(key, true);
             director().dispatchKey(key, false);
-            step(4 * SECOND);
+            step(4 * kSecond);
             ASSERT_EQ(director().getRunningScene(), scene()) << "left for the map before the end";
             ASSERT_TRUE(hasPanel("WinGameLayer"));
             const UserData stored = storedRecord(data.path);
@@ -352,7 +352,7 @@ TEST_F(PlayScreenTest, TheBackKeysWhileTheFireOrAnHourglassEndsTheLevelKeepTheRe
             ASSERT_TRUE(stored.isLevelUnlocked(2)) << "the next level opens";
             screen->removeFromParent();
         }
-        EXPECT_GT(moments, SECOND / 2);
+        EXPECT_GT(moments, kSecond / 2);
     }
 }
 
@@ -365,16 +365,16 @@ TEST_F(PlayScreenTest, ThePauseButtonWaitsWhileTheFireOrAnHourglassEndsTheLevel)
         theUserData.setLastLevel(1);
         theUserData.setNumberOfStars(1, 0);
         start(2, c.picture);
-        step(SECOND);
+        step(kSecond);
         screen->setScore(stage.getTarget2());
         c.begin(screen);
         step(10);
         const float clock = screen->getPlayTime();
-        tap(findButton(screen, MainGameScene::PAUSE_ACTION));
+        tap(findButton(screen, MainGameScene::kPauseAction));
         step(10);
         EXPECT_FALSE(screen->getPausePanel()->isVisible());
         EXPECT_FLOAT_EQ(screen->getPlayTime(), clock);
-        step(4 * SECOND);
+        step(4 * kSecond);
         ASSERT_TRUE(hasPanel("WinGameLayer"));
         EXPECT_EQ(storedRecord(data.path).getNumberOfStars(1), 2);
         screen->removeFromParent();
@@ -422,7 +422,7 @@ TEST_F(PlayScreenTest, ALinkDrawnOnTheBoardScores) {
     std::vector<std::pair<int, int>> cells;
     if (!findRowOfThree(cells)) GTEST_SKIP() << "no row of three on this board";
     drag(cells);
-    step(3 * SECOND);
+    step(3 * kSecond);
     EXPECT_EQ(screen->getScore(), 3);  // three items of (3 - 2) points each
 }
 

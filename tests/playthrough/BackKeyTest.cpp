@@ -135,7 +135,7 @@ TEST_F(BackKeyTest, TheBackKeysLeadBackThroughEveryScreenAndFinallyOut) {
     ASSERT_EQ(dynamic_cast<Tutorial*>(level), nullptr);
     pressPlay(level);
     step();
-    tapButton(level, MainGameScene::PAUSE_ACTION);
+    tapButton(level, MainGameScene::kPauseAction);
     ASSERT_TRUE(level->getPausePanel()->isVisible());
     expectHomeKeyOnlyLogs();
     backFromTheLevel(level, KeyCode::Backspace);

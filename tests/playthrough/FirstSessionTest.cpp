@@ -33,7 +33,7 @@ TEST_F(FirstSessionTest, ANewPlayerLearnsToLinkWinsTheFirstLevelAndGoesOnToTheSe
     EXPECT_EQ(stored.getCurrentLevel(), 1);
     EXPECT_EQ(stored.getLastLevel(), 1);
 
-    tapButton(winPanel(first), WinGameLayer::NEXT_ACTION);
+    tapButton(winPanel(first), WinGameLayer::kNextAction);
     MainGameScene* second = waitFor<MainGameScene>();
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
@@ -55,12 +55,12 @@ TEST_F(FirstSessionTest, ANewPlayerLearnsToLinkWinsTheFirstLevelAndGoesOnToTheSe
 TEST_F(FirstSessionTest, ProgressSurvivesARestart) {
     MainGameScene* first = winTheFirstLevel();
     ASSERT_NE(first, nullptr);
-    tapButton(winPanel(first), WinGameLayer::NEXT_ACTION);
+    tapButton(winPanel(first), WinGameLayer::kNextAction);
     MainGameScene* second = waitFor<MainGameScene>();
     ASSERT_NE(second, nullptr);
     pressPlay(second);
     step();
-    tapButton(second, MainGameScene::SOUND_ACTION);
+    tapButton(second, MainGameScene::kSoundAction);
     EXPECT_FALSE(theUserData.isSoundOn());
     EXPECT_FALSE(AudioEngine::getInstance().isBackgroundMusicPlaying());
 

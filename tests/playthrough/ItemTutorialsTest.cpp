@@ -104,7 +104,7 @@ TEST_F(ItemTutorialsTest, TheKnifeAndBombComeWithTheFirstLevelsThatDrawThemAndOn
         ++levelNumber;
         ASSERT_LE(levelNumber, 100) << "a tutorial never came";
         SCOPED_TRACE("level " + std::to_string(levelNumber));
-        tapButton(winPanel(level), WinGameLayer::NEXT_ACTION);
+        tapButton(winPanel(level), WinGameLayer::kNextAction);
         MainGameScene* next = waitFor<MainGameScene>();
         ASSERT_NE(next, nullptr);
         ASSERT_NE(next, level);
@@ -185,8 +185,8 @@ TEST_F(ItemTutorialsTest, TheHourglassComesWithTheFirstLevelThatDrawsHourglasses
             EXPECT_FLOAT_EQ(level->getPlayTime(), std::max(0, level->getStage().getTime()));
             pressPlay(level);
         }
-        tapButton(level, MainGameScene::PAUSE_ACTION);
-        tapButton(level->getPausePanel(), PauseGameLayer::HOME_ACTION);
+        tapButton(level, MainGameScene::kPauseAction);
+        tapButton(level->getPausePanel(), PauseGameLayer::kHomeAction);
         ASSERT_NE(waitFor<MapScene>(), nullptr);
     }
 }

@@ -54,7 +54,7 @@ TEST_F(LevelFlowTest, ALevelLostWhenItsMovesRunOutIsRetriedOnAFreshBoard) {
     EXPECT_EQ(storedRecord().getLastLevel(), 0);
 
     const std::vector<int> lostBoard = kinds(level->getBoard());
-    tapButton(losePanel(level), LoseGameLayer::REPLAY_ACTION);
+    tapButton(losePanel(level), LoseGameLayer::kReplayAction);
     step();
     EXPECT_EQ(losePanel(level), nullptr) << "gone, so that it no longer answers the back key";
     EXPECT_EQ(settledLayer<MainGameScene>(), level) << "a retry keeps the screen";
@@ -62,7 +62,7 @@ TEST_F(LevelFlowTest, ALevelLostWhenItsMovesRunOutIsRetriedOnAFreshBoard) {
     EXPECT_EQ(level->getScore(), 0);
     EXPECT_EQ(level->getCurrentMove(), moves);
     EXPECT_FALSE(level->isEnding());
-    EXPECT_EQ(level->getChildByTag(MainGameScene::GLASS_TAG), nullptr);
+    EXPECT_EQ(level->getChildByTag(MainGameScene::kGlassTag), nullptr);
     seconds(0.6f);
     EXPECT_NE(kinds(level->getBoard()), lostBoard) << "a fresh board, not the tutorial's";
     EXPECT_TRUE(playLink(level));
@@ -73,7 +73,7 @@ TEST_F(LevelFlowTest, ALevelLostWhenItsMovesRunOutIsRetriedOnAFreshBoard) {
 TEST_F(LevelFlowTest, PauseResumesReplaysOrLeavesForTheMap) {
     MainGameScene* first = winTheFirstLevel();
     ASSERT_NE(first, nullptr);
-    tapButton(winPanel(first), WinGameLayer::NEXT_ACTION);
+    tapButton(winPanel(first), WinGameLayer::kNextAction);
     MainGameScene* level = waitFor<MainGameScene>();
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(level->isTimeMode());
@@ -84,7 +84,7 @@ TEST_F(LevelFlowTest, PauseResumesReplaysOrLeavesForTheMap) {
     EXPECT_FALSE(pause->isVisible());
 
     // Paused: the clock stops and the board takes no touch.
-    tapButton(level, MainGameScene::PAUSE_ACTION);
+    tapButton(level, MainGameScene::kPauseAction);
     EXPECT_TRUE(pause->isVisible());
     const float held = level->getPlayTime();
     const std::vector<const Item*> before = items(level->getBoard());
@@ -96,7 +96,7 @@ TEST_F(LevelFlowTest, PauseResumesReplaysOrLeavesForTheMap) {
     EXPECT_EQ(items(level->getBoard()), before);
     EXPECT_EQ(level->getScore(), 0);
 
-    tapButton(pause, PauseGameLayer::RESUME_ACTION);
+    tapButton(pause, PauseGameLayer::kResumeAction);
     EXPECT_FALSE(pause->isVisible());
     seconds(1);
     EXPECT_LT(level->getPlayTime(), held - 0.9f);
@@ -104,8 +104,8 @@ TEST_F(LevelFlowTest, PauseResumesReplaysOrLeavesForTheMap) {
     EXPECT_GT(level->getScore(), 0);
 
     // Replay from the pause panel: the full clock, no score, and play goes on at once.
-    tapButton(level, MainGameScene::PAUSE_ACTION);
-    tapButton(pause, PauseGameLayer::REPLAY_ACTION);
+    tapButton(level, MainGameScene::kPauseAction);
+    tapButton(pause, PauseGameLayer::kReplayAction);
     step();
     EXPECT_FALSE(pause->isVisible());
     EXPECT_EQ(level->getScore(), 0);
@@ -123,13 +123,13 @@ TEST_F(LevelFlowTest, PauseResumesReplaysOrLeavesForTheMap) {
     EXPECT_EQ(settledLayer<MainGameScene>(), level);
     EXPECT_FLOAT_EQ(level->getPlayTime(), heldByKey);
     EXPECT_EQ(adsShown, adsBefore + 1) << "an ad 0.7 s after the key";
-    tapButton(pause, PauseGameLayer::RESUME_ACTION);
+    tapButton(pause, PauseGameLayer::kResumeAction);
     seconds(0.5f);
     EXPECT_LT(level->getPlayTime(), heldByKey);
 
     // Home: the first map page; the level left unfinished stores nothing.
-    tapButton(level, MainGameScene::PAUSE_ACTION);
-    tapButton(pause, PauseGameLayer::HOME_ACTION);
+    tapButton(level, MainGameScene::kPauseAction);
+    tapButton(pause, PauseGameLayer::kHomeAction);
     EXPECT_NE(waitFor<MapScene>(), nullptr);
     EXPECT_EQ(storedRecord().getNumberOfStars(1), 0);
     EXPECT_EQ(storedRecord().getCurrentLevel(), 1);

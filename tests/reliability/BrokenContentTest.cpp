@@ -37,7 +37,7 @@ struct Broken {
 // to the second level: a sprite sheet's picture, the skeletons of a fruit
 // on level 1's board and of the mascot, both fonts, the title's music and
 // the sound of choosing a level.
-const Broken BROKEN[] = {
+const Broken kBroken[] = {
     {"background.png", Damage::Truncated},
     {"spines/item/CaChua.json", Damage::Truncated},
     {"spines/ConTho.json", Damage::Removed},
@@ -59,7 +59,7 @@ protected:
         PlaythroughTest::SetUp();
         const std::string resources = std::string(PELLORY_SOURCE_DIR) + "/Resources";
         fs::copy(resources, content.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        for (const Broken& broken : BROKEN) {
+        for (const Broken& broken : kBroken) {
             const fs::path file = fs::path(content.path) / broken.name;
             ASSERT_TRUE(fs::exists(file)) << broken.name;
             if (broken.damage == Damage::Removed)
@@ -117,14 +117,14 @@ TEST_F(BrokenContentTest, EachBrokenFileIsLoggedOnceAndTheGameGoesOn) {
 
     // Through the win panel and on into the next level, its panels made afresh.
     ASSERT_TRUE(winWithThreeStars(first));
-    tapButton(winPanel(first), WinGameLayer::NEXT_ACTION);
+    tapButton(winPanel(first), WinGameLayer::kNextAction);
     MainGameScene* second = waitFor<MainGameScene>();
     ASSERT_NE(second, nullptr);
     pressPlay(second);
     EXPECT_TRUE(playLink(second));
     EXPECT_GT(second->getScore(), 0);
 
-    for (const Broken& broken : BROKEN) {
+    for (const Broken& broken : kBroken) {
         const std::string name = fs::path(broken.name).filename().string();
         SCOPED_TRACE(name);
         std::map<std::string, int> said;

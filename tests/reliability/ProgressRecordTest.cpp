@@ -44,7 +44,7 @@ void expectSane(const UserData& data) {
     EXPECT_LE(data.getCurrentLevel(), 99);
     EXPECT_GE(data.getLastLevel(), 0);
     EXPECT_LE(data.getLastLevel(), 99);
-    for (int level = 0; level < UserData::LEVEL_COUNT; ++level) {
+    for (int level = 0; level < UserData::kLevelCount; ++level) {
         ASSERT_GE(data.getNumberOfStars(level), -1) << level;
         ASSERT_LE(data.getNumberOfStars(level), 3) << level;
     }
@@ -68,7 +68,7 @@ struct ProgressRecordTest : ::testing::Test {
 TEST_F(ProgressRecordTest, ACutAnywhereKeepsTheWholeFieldsAndLoadsSane) {
     const UserData original = progressed();
     const Blob whole = stored();
-    ASSERT_EQ(whole.size(), static_cast<std::size_t>(UserData::RECORD_SIZE));
+    ASSERT_EQ(whole.size(), static_cast<std::size_t>(UserData::kRecordSize));
     LogCapture quiet;
     for (std::size_t length = 1; length < whole.size(); ++length) {
         SCOPED_TRACE(length);
@@ -86,7 +86,7 @@ TEST_F(ProgressRecordTest, ACutAnywhereKeepsTheWholeFieldsAndLoadsSane) {
         if (length >= 16) {
             EXPECT_EQ(data.getLastLevel(), 8);
         }
-        for (int level = 0; level < UserData::LEVEL_COUNT && 16 + 4 * (level + 1) <= static_cast<int>(length); ++level)
+        for (int level = 0; level < UserData::kLevelCount && 16 + 4 * (level + 1) <= static_cast<int>(length); ++level)
             ASSERT_EQ(data.getNumberOfStars(level), original.getNumberOfStars(level)) << level;
         if (::testing::Test::HasFailure()) break;
     }
@@ -99,13 +99,13 @@ TEST_F(ProgressRecordTest, NoDamageLocksTheFirstLevel) {
     Blob firstLocked = stored();
     for (int i = 16; i < 20; ++i) firstLocked[i] = 0xFF;
     std::vector<std::pair<std::string, Blob>> cases = {
-        {"all ones", Blob(UserData::RECORD_SIZE, 0xFF)},
+        {"all ones", Blob(UserData::kRecordSize, 0xFF)},
         {"the first level's stars at -1", firstLocked},
         {"one byte of 0xFF", Blob{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF}},
     };
     std::mt19937 random(1234);
     for (int n = 0; n < 20; ++n) {
-        Blob garbage(UserData::RECORD_SIZE + n * 7);
+        Blob garbage(UserData::kRecordSize + n * 7);
         for (auto& byte : garbage) byte = static_cast<std::uint8_t>(random());
         cases.emplace_back("garbage " + std::to_string(n), garbage);
     }
@@ -119,10 +119,10 @@ TEST_F(ProgressRecordTest, NoDamageLocksTheFirstLevel) {
         expectSane(data);
         // What a later save writes is a record of the documented size, read back the same.
         data.saveData();
-        EXPECT_EQ(stored().size(), static_cast<std::size_t>(UserData::RECORD_SIZE));
+        EXPECT_EQ(stored().size(), static_cast<std::size_t>(UserData::kRecordSize));
         UserData again;
         ASSERT_TRUE(again.loadData());
-        for (int level = 0; level < UserData::LEVEL_COUNT; ++level)
+        for (int level = 0; level < UserData::kLevelCount; ++level)
             ASSERT_EQ(again.getNumberOfStars(level), data.getNumberOfStars(level)) << level;
     }
 }
@@ -214,7 +214,7 @@ TEST_F(DamagedRecordTest, TheGameStartsAndTheFirstLevelOpens) {
          true},
         {"a record of all ones",
          [](const std::string&) {
-             SettingsStore::getInstance().setBlob("Data", Blob(UserData::RECORD_SIZE, 0xFF));
+             SettingsStore::getInstance().setBlob("Data", Blob(UserData::kRecordSize, 0xFF));
              SettingsStore::getInstance().flush();
          },
          false},

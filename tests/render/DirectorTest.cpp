@@ -124,7 +124,7 @@ TEST_F(DirectorTest, SpriteQuadHonoursTrimmingAndFlip) {
 TEST_F(DirectorTest, MissingPicturesGiveEmptySpritesThatDrawNothing) {
     Sprite* s = Sprite::create("no/such/picture.png");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->getContentSize(), Size::ZERO);
+    EXPECT_EQ(s->getContentSize(), Size::kZero);
     Sprite* f = Sprite::createWithSpriteFrameName("NoSuchFrame.png");
     ASSERT_NE(f, nullptr);
     scene()->addChild(s);

@@ -158,7 +158,7 @@ TEST_F(SceneNodeTest, TransformsConvertBetweenWorldAndNodeSpace) {
 TEST_F(SceneNodeTest, LayersIgnoreTheirAnchorAndBoundingBoxesFollowTransforms) {
     Layer* layer = Layer::create();
     layer->setPosition(10, 20);
-    EXPECT_EQ(layer->convertToWorldSpace(Point::ZERO), Point(10, 20));
+    EXPECT_EQ(layer->convertToWorldSpace(Point::kZero), Point(10, 20));
     SceneNode* n = SceneNode::create();
     n->setContentSize(Size(40, 20));
     n->setAnchorPoint(Point(0.5f, 0.5f));

@@ -14,7 +14,7 @@ struct Case {
 
 // Expected sizes worked out by hand with the rules' own precision: rule 2 in
 // single precision, rule 3 in double with single-precision constants.
-const Case CASES[] = {
+const Case kCases[] = {
     {540, 960, 1, 540, 960, ResolutionPolicy::NoBorder},
     {1080, 1920, 1, 540, 960, ResolutionPolicy::NoBorder},
     {100, 182, 1, 540, 960, ResolutionPolicy::NoBorder},                 // d = 0.0422
@@ -33,7 +33,7 @@ const Case CASES[] = {
 };
 
 TEST(DesignResolutionTest, FrameShapePicksTheRuleAndSize) {
-    for (const Case& c : CASES) {
+    for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.frameWidth << " x " << c.frameHeight);
         const DesignResolution::Choice choice = DesignResolution::choose(Size(c.frameWidth, c.frameHeight));
         EXPECT_EQ(choice.rule, c.rule);

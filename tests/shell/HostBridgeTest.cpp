@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(HostBridgeTest, FailedLookupSkipsTheCallAndAnswersFalseOrEmpty) {
-    EXPECT_FALSE(bridge().callVoid(HostClassPaths::APP_ACTIVITY, "showInterstitialAd", "()V"));
-    EXPECT_FALSE(bridge().callBoolean(HostClassPaths::APP_ACTIVITY, "isInstalledSorvel", "()Z"));
-    EXPECT_EQ(bridge().callString(HostClassPaths::FACEBOOK_CONNECT_PLUGIN, "getStatus", "(I)Ljava/lang/String;"), "");
+    EXPECT_FALSE(bridge().callVoid(HostClassPaths::kAppActivity, "showInterstitialAd", "()V"));
+    EXPECT_FALSE(bridge().callBoolean(HostClassPaths::kAppActivity, "isInstalledSorvel", "()Z"));
+    EXPECT_EQ(bridge().callString(HostClassPaths::kFacebookConnectPlugin, "getStatus", "(I)Ljava/lang/String;"), "");
     EXPECT_FALSE(bridge().callVoid(nullptr, nullptr, nullptr));
     EXPECT_FALSE(MainMenuScene::isSorvelInstalled());
     EXPECT_FALSE(MainMenuScene::OpenSorvelGame());
@@ -41,32 +41,32 @@ TEST_F(HostBridgeTest, FailedLookupSkipsTheCallAndAnswersFalseOrEmpty) {
 
 TEST_F(HostBridgeTest, LookupNeedsClassNameAndSignatureAndHappensAtEachCall) {
     int calls = 0;
-    bridge().registerMethod(HostClassPaths::APP_ACTIVITY, "isInstalledSorvel", "()V", [&](const HostArguments&) {
+    bridge().registerMethod(HostClassPaths::kAppActivity, "isInstalledSorvel", "()V", [&](const HostArguments&) {
         ++calls;
         return HostValue(true);
     });
     EXPECT_FALSE(MainMenuScene::isSorvelInstalled());  // wrong signature
-    bridge().registerMethod(HostClassPaths::FACEBOOK_POST_PLUGIN, "isInstalledSorvel", "()Z",
+    bridge().registerMethod(HostClassPaths::kFacebookPostPlugin, "isInstalledSorvel", "()Z",
                             [&](const HostArguments&) { return HostValue(true); });
     EXPECT_FALSE(MainMenuScene::isSorvelInstalled());  // wrong class
     EXPECT_EQ(calls, 0);
 
-    bridge().registerMethod(HostClassPaths::APP_ACTIVITY, "isInstalledSorvel", "()Z",
+    bridge().registerMethod(HostClassPaths::kAppActivity, "isInstalledSorvel", "()Z",
                             [](const HostArguments&) { return HostValue(true); });
     EXPECT_TRUE(MainMenuScene::isSorvelInstalled());
-    bridge().registerMethod(HostClassPaths::APP_ACTIVITY, "isInstalledSorvel", "()Z", nullptr);
+    bridge().registerMethod(HostClassPaths::kAppActivity, "isInstalledSorvel", "()Z", nullptr);
     EXPECT_FALSE(MainMenuScene::isSorvelInstalled());
 }
 
 TEST_F(HostBridgeTest, WrappersPassTheirArgumentsInOrder) {
     std::vector<HostValue> seen;
-    bridge().registerMethod(HostClassPaths::FACEBOOK_POST_PLUGIN, "postStatus",
+    bridge().registerMethod(HostClassPaths::kFacebookPostPlugin, "postStatus",
                             "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                             [&](const HostArguments& args) {
                                 seen = args;
                                 return HostValue();
                             });
-    bridge().registerMethod(HostClassPaths::FACEBOOK_CONNECT_PLUGIN, "getStatus", "(I)Ljava/lang/String;",
+    bridge().registerMethod(HostClassPaths::kFacebookConnectPlugin, "getStatus", "(I)Ljava/lang/String;",
                             [](const HostArguments& args) { return HostValue("status " + std::to_string(args.at(0).number)); });
     FacebookInterface::postStatus(7, "a", "b", "c", nullptr, "e");
     ASSERT_EQ(seen.size(), 6u);
@@ -107,9 +107,9 @@ TEST_F(HostBridgeTest, DesktopHostAppendsAnalyticsAsJsonLines) {
 
     EXPECT_FALSE(MainMenuScene::isSorvelInstalled());
     EXPECT_TRUE(MainMenuScene::OpenSorvelGame());
-    EXPECT_TRUE(bridge().hasMethod(HostClassPaths::APP_ACTIVITY, "showInterstitialAd", "()V"));
-    EXPECT_TRUE(bridge().hasMethod(HostClassPaths::APP_ACTIVITY, "requestInterstitialAd", "()V"));
-    EXPECT_FALSE(bridge().hasMethod(HostClassPaths::FACEBOOK_CONNECT_PLUGIN, "getStatus", "(I)Ljava/lang/String;"));
+    EXPECT_TRUE(bridge().hasMethod(HostClassPaths::kAppActivity, "showInterstitialAd", "()V"));
+    EXPECT_TRUE(bridge().hasMethod(HostClassPaths::kAppActivity, "requestInterstitialAd", "()V"));
+    EXPECT_FALSE(bridge().hasMethod(HostClassPaths::kFacebookConnectPlugin, "getStatus", "(I)Ljava/lang/String;"));
     SettingsStore::getInstance().setDataDirectory("");
 }
 

@@ -263,7 +263,7 @@ struct PageCase {
     Arrival back;
 };
 
-const PageCase PAGES[] = {
+const PageCase kPages[] = {
     {"MapScene", &MapScene::createScene, &is<MainMenuScene>, &is<MapScene1>, &is<MainMenuScene>, Arrival::Fade},
     {"MapScene1", &MapScene1::createScene, &is<MapScene>, &is<MapScene2>, &is<MainMenuScene>, Arrival::Fade},
     {"MapScene2", &MapScene2::createScene, &is<MapScene1>, &is<MapScene3>, &is<MapScene1>, Arrival::Fade},
@@ -273,7 +273,7 @@ const PageCase PAGES[] = {
 };
 
 TEST_F(MapTest, ArrowsFollowThePageTable) {
-    for (const PageCase& c : PAGES) {
+    for (const PageCase& c : kPages) {
         SCOPED_TRACE(c.page);
         MapPage* page = show<MapPage>(c.createScene);
         ASSERT_NE(page, nullptr);
@@ -294,7 +294,7 @@ TEST_F(MapTest, ArrowsFollowThePageTable) {
 }
 
 TEST_F(MapTest, BackKeyFollowsThePageTable) {
-    for (const PageCase& c : PAGES) {
+    for (const PageCase& c : kPages) {
         SCOPED_TRACE(c.page);
         theUserData.setSoundOn(true);
         MapPage* page = show<MapPage>(c.createScene);

@@ -24,8 +24,8 @@ class NotAShare : public PluginProtocol {};
 class MyShareManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        unsetenv(MyShareManager::TWITTER_KEY_SETTING);
-        unsetenv(MyShareManager::TWITTER_SECRET_SETTING);
+        unsetenv(MyShareManager::kTwitterKeySetting);
+        unsetenv(MyShareManager::kTwitterSecretSetting);
         setMessageBoxPresenter([this](const char* text, const char* title) {
             shown.push_back(std::string(title) + ": " + text);
         });
@@ -34,8 +34,8 @@ protected:
         delete MyShareManager::s_pManager;
         PluginManager::getInstance().unregisterPlugin("ShareTwitter");
         setMessageBoxPresenter(nullptr);
-        unsetenv(MyShareManager::TWITTER_KEY_SETTING);
-        unsetenv(MyShareManager::TWITTER_SECRET_SETTING);
+        unsetenv(MyShareManager::kTwitterKeySetting);
+        unsetenv(MyShareManager::kTwitterSecretSetting);
     }
 
     static void offerTwitter(PluginFactory factory) {
@@ -83,7 +83,7 @@ TEST_F(MyShareManagerTest, EmptyDeveloperInfoWarnsAndStillConfigures) {
 
 TEST_F(MyShareManagerTest, DeveloperInfoComesFromTheBuildSettings) {
     offerTwitter([] { return std::make_unique<FakeShare>(); });
-    setenv(MyShareManager::TWITTER_KEY_SETTING, "k", 1);
+    setenv(MyShareManager::kTwitterKeySetting, "k", 1);
     MyShareManager* manager = MyShareManager::getInstance();
     manager->loadSharePlugin();
     auto* plugin = manager->getSharePlugin(MyShareManager::TWITTER_MODE);
@@ -93,7 +93,7 @@ TEST_F(MyShareManagerTest, DeveloperInfoComesFromTheBuildSettings) {
 
     manager->unloadSharePlugin();
     EXPECT_EQ(manager->getSharePlugin(MyShareManager::TWITTER_MODE), nullptr);
-    setenv(MyShareManager::TWITTER_SECRET_SETTING, "s", 1);
+    setenv(MyShareManager::kTwitterSecretSetting, "s", 1);
     manager->loadSharePlugin();
     EXPECT_EQ(manager->getSharePlugin(MyShareManager::TWITTER_MODE)->getDeveloperInfo().size(), 2u);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const SPRITE_SHEETS[] = {"background.plist", "maingameitem.plist", "mapitem.plist", "popup.plist",
+const char* const kSpriteSheets[] = {"background.plist", "maingameitem.plist", "mapitem.plist", "popup.plist",
                                      "snow.plist",       "snowBG.plist",       "Thanh1.plist",  "Thanh2.plist"};
 
 std::vector<std::string> framesOf(const char* sheet) {
@@ -47,12 +47,12 @@ TEST_F(StartUpTest, DesktopLaunchSetsUpTheEngineLoadsProgressAndRunsTheLogo) {
     AppDelegate app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
 
-    EXPECT_EQ(director().getFrameSize(), Size(AppDelegate::DESKTOP_VIEW_WIDTH, AppDelegate::DESKTOP_VIEW_HEIGHT));
+    EXPECT_EQ(director().getFrameSize(), Size(AppDelegate::kDesktopViewWidth, AppDelegate::kDesktopViewHeight));
     EXPECT_EQ(director().getDesignResolutionSize(), Size(540, 960));
     EXPECT_EQ(director().getResolutionPolicy(), ResolutionPolicy::NoBorder);
     EXPECT_FALSE(l_bDesignForTablets);
     EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60);
-    for (const char* sheet : SPRITE_SHEETS) {
+    for (const char* sheet : kSpriteSheets) {
         const std::vector<std::string> frames = framesOf(sheet);
         EXPECT_FALSE(frames.empty()) << sheet;
         for (const std::string& frame : frames)
@@ -86,7 +86,7 @@ TEST_F(SplashTest, WhiteBackdropAndLogoCoverTheScreen) {
     EXPECT_EQ(backdrop->getContentSize(), Size(visible.width + 150, visible.height + 150));
     EXPECT_EQ(backdrop->getAnchorPoint(), Point(0.5f, 0.5f));
     EXPECT_EQ(backdrop->getPosition(), Point(visible.width / 2, visible.height / 2));
-    EXPECT_EQ(backdrop->getColor(), Color3B::WHITE);
+    EXPECT_EQ(backdrop->getColor(), Color3B::kWhite);
 
     auto* logo = childOfType<MySkeletonAnimation>(splash);
     ASSERT_NE(logo, nullptr);
@@ -129,8 +129,8 @@ TEST_F(SplashTest, LogoStaysUpItsTwoSecondsAndTheTitleComesOnceWhateverTheFrameR
             }
         }
         // The switch is asked for in the frame that passes 2 s and made in the next.
-        EXPECT_GT(switchedAt, SplashScene::SHOW_SECONDS);
-        EXPECT_LE(switchedAt, SplashScene::SHOW_SECONDS + 2 * dt + 1e-4f);
+        EXPECT_GT(switchedAt, SplashScene::kShowSeconds);
+        EXPECT_LE(switchedAt, SplashScene::kShowSeconds + 2 * dt + 1e-4f);
         EXPECT_EQ(fades, 1);
         step(6, 1);
         EXPECT_NE(settledLayer<MainMenuScene>(), nullptr);

@@ -20,12 +20,12 @@
 
 namespace {
 
-const std::string SHOW = "Cross Promotion: Show Sorvel ads!";
-const std::string EXIT = "Cross Promotion: User exit Sorvel ads";
-const std::string CLICK = "Cross Promotion: Click on Sorvel Ads";
+const std::string kShow = "Cross Promotion: Show Sorvel ads!";
+const std::string kExit = "Cross Promotion: User exit Sorvel ads";
+const std::string kClick = "Cross Promotion: Click on Sorvel Ads";
 
 // Seconds from the title's first frame until the promotion is in place.
-constexpr float SLIDE_IN_DONE = 0.5f + 0.7f;
+constexpr float kSlideInDone = 0.5f + 0.7f;
 
 class TitleTest : public ShellFixture {
 protected:
@@ -38,7 +38,7 @@ protected:
     void seconds(float s) { step(static_cast<int>(s * 60 + 0.5f)); }
 
     static void hostSaysSorvelInstalled(bool installed) {
-        HostBridge::getInstance().registerMethod(HostClassPaths::APP_ACTIVITY, "isInstalledSorvel", "()Z",
+        HostBridge::getInstance().registerMethod(HostClassPaths::kAppActivity, "isInstalledSorvel", "()Z",
                                                  [installed](const HostArguments&) { return HostValue(installed); });
     }
     // With `offered` false the host has no such method.
@@ -49,7 +49,7 @@ protected:
                 ++storeOpenings;
                 return HostValue();
             };
-        HostBridge::getInstance().registerMethod(HostClassPaths::APP_ACTIVITY, "gotoSorvelMarket", "()V", method);
+        HostBridge::getInstance().registerMethod(HostClassPaths::kAppActivity, "gotoSorvelMarket", "()V", method);
     }
 
     Point visibleAt(float x, float y) const {
@@ -178,11 +178,11 @@ TEST_F(TitleTest, PromotionSlidesInFromLevelIndexFiveWhileTheOtherGameIsMissing)
         const Point hidden = visibleAt(0.5f, -0.8f);
         seconds(0.45f);
         expectNear(holder->getPosition(), hidden);
-        seconds(SLIDE_IN_DONE - 0.45f + 0.05f);
+        seconds(kSlideInDone - 0.45f + 0.05f);
         expectNear(holder->getPosition(), c.shows ? visibleAt(0.5f, 0.5f) : hidden);
 
         const std::vector<std::string> expected =
-            c.shows ? std::vector<std::string>{SHOW, "HomeScreen"} : std::vector<std::string>{"HomeScreen"};
+            c.shows ? std::vector<std::string>{kShow, "HomeScreen"} : std::vector<std::string>{"HomeScreen"};
         EXPECT_EQ(views(), expected);
         EXPECT_EQ(theUserData.isSorvelInstalled(), c.installed);
         if (c.installed) {
@@ -204,14 +204,14 @@ TEST_F(TitleTest, TappingThePromotionOpensTheStoreWhereThereIsOneAndSlidesAway) 
         clearAnalytics();
         MainMenuScene* title = showTitle();
         ASSERT_NE(title, nullptr);
-        seconds(SLIDE_IN_DONE + 0.1f);
+        seconds(kSlideInDone + 0.1f);
 
         tap(findButton(title, MainMenuScene::OPEN_PROMOTION));
         EXPECT_EQ(storeOpenings, offered ? 1 : 0);
         seconds(0.75f);
         expectNear(title->getPromotionHolder()->getPosition(), visibleAt(0.5f, -1));
-        const std::vector<std::string> expected = offered ? std::vector<std::string>{SHOW, "HomeScreen", CLICK, EXIT}
-                                                          : std::vector<std::string>{SHOW, "HomeScreen", EXIT};
+        const std::vector<std::string> expected = offered ? std::vector<std::string>{kShow, "HomeScreen", kClick, kExit}
+                                                          : std::vector<std::string>{kShow, "HomeScreen", kExit};
         EXPECT_EQ(views(), expected);
         EXPECT_EQ(settledLayer<MainMenuScene>(), title);
     }
@@ -219,7 +219,7 @@ TEST_F(TitleTest, TappingThePromotionOpensTheStoreWhereThereIsOneAndSlidesAway) 
 
 TEST_F(TitleTest, CloseButtonDismissesThePromotionForGoodEvenMidSlide) {
     hostOffersTheStore(true);
-    for (float closeAt : {SLIDE_IN_DONE + 0.1f, 0.9f}) {
+    for (float closeAt : {kSlideInDone + 0.1f, 0.9f}) {
         SCOPED_TRACE(closeAt);
         theUserData.setLastLevel(5);
         clearAnalytics();
@@ -232,7 +232,7 @@ TEST_F(TitleTest, CloseButtonDismissesThePromotionForGoodEvenMidSlide) {
         expectNear(title->getPromotionHolder()->getPosition(), visibleAt(0.5f, -1));
         seconds(5);
         expectNear(title->getPromotionHolder()->getPosition(), visibleAt(0.5f, -1));
-        EXPECT_EQ(views(), (std::vector<std::string>{SHOW, "HomeScreen", EXIT}));
+        EXPECT_EQ(views(), (std::vector<std::string>{kShow, "HomeScreen", kExit}));
         EXPECT_EQ(storeOpenings, 0);
     }
 }

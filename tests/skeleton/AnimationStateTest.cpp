@@ -8,7 +8,7 @@
 namespace {
 // "once" turns the root from 0 to 100 degrees in 1 s; "loop" moves it 10
 // points right every 0.5 s; "tilt" holds it at 45 degrees for 2 s.
-const char* const TRACK_SKELETON = R"({
+const char* const kTrackSkeleton = R"({
   "bones": [{"name": "root"}],
   "animations": {
     "once": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 100}]}}},
@@ -20,7 +20,7 @@ const char* const TRACK_SKELETON = R"({
 class AnimationStateTest : public ::testing::Test {
 protected:
     AnimationStateTest()
-        : data_(keep(SkeletonData::createFromText(TRACK_SKELETON, SMALL_ATLAS))),
+        : data_(keep(SkeletonData::createFromText(kTrackSkeleton, kSmallAtlas))),
           skeleton_(data_.get()),
           state_(data_.get()) {
         state_.setListener([this](const TrackEvent& event) {
@@ -188,10 +188,10 @@ TEST_F(AnimationStateTest, UnknownNamesAndBadTracksChangeNothing) {
     EXPECT_EQ(entry->getNext(), nullptr);
 
     EXPECT_EQ(state_.setAnimation(-1, "loop", true), nullptr);
-    EXPECT_EQ(state_.setAnimation(AnimationState::MAX_TRACKS, "loop", true), nullptr);
+    EXPECT_EQ(state_.setAnimation(AnimationState::kMaxTracks, "loop", true), nullptr);
     EXPECT_TRUE(log.hasError("track -1 is outside"));
     EXPECT_EQ(state_.getCurrent(-1), nullptr);
-    EXPECT_EQ(state_.getCurrent(AnimationState::MAX_TRACKS), nullptr);
+    EXPECT_EQ(state_.getCurrent(AnimationState::kMaxTracks), nullptr);
 }
 
 TEST_F(AnimationStateTest, HigherTracksOverrideLowerOnes) {
@@ -211,7 +211,7 @@ TEST_F(AnimationStateTest, ListenerMayPlayTheNextAnimation) {
 }
 
 TEST_F(AnimationStateTest, RefusesToPoseASkeletonOfOtherData) {
-    auto other = keep(SkeletonData::createFromText(TRACK_SKELETON, SMALL_ATLAS));
+    auto other = keep(SkeletonData::createFromText(kTrackSkeleton, kSmallAtlas));
     Skeleton stranger(other.get());
     state_.setAnimation(0, "tilt", true);
     LogCapture log;

@@ -80,8 +80,8 @@ TEST(Json, RefusesMalformedTextWithItsPlace) {
 TEST(Json, BoundsNesting) {
     Json doc;
     std::string error;
-    std::string deep(Json::MAX_DEPTH, '[');
-    deep += std::string(Json::MAX_DEPTH, ']');
+    std::string deep(Json::kMaxDepth, '[');
+    deep += std::string(Json::kMaxDepth, ']');
     EXPECT_TRUE(Json::parse(deep, doc, error)) << error;
 
     std::string tooDeep(100000, '[');

@@ -136,7 +136,7 @@ TEST_F(SkeletonAnimationTest, MissingFilesGiveANodeThatShowsNothing) {
     node->setToSetupPose();
     step();
     EXPECT_TRUE(recorded_->batches.empty());
-    EXPECT_EQ(node->getSkeletonBoundingBox(), Rect::ZERO);
+    EXPECT_EQ(node->getSkeletonBoundingBox(), Rect::kZero);
 }
 
 TEST_F(SkeletonAnimationTest, SharesDataAlreadyLoaded) {

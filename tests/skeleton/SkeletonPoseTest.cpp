@@ -6,7 +6,7 @@
 
 namespace {
 RefPtr<SkeletonData> load(const std::string& json, float scale = 1) {
-    RefPtr<SkeletonData> data = keep(SkeletonData::createFromText(json, SMALL_ATLAS, scale));
+    RefPtr<SkeletonData> data = keep(SkeletonData::createFromText(json, kSmallAtlas, scale));
     EXPECT_TRUE(data) << json;
     return data;
 }

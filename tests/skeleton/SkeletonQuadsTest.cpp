@@ -8,7 +8,7 @@
 namespace {
 // "back" shows region a (10 x 20) on the root at (100, 0); "front" shows
 // region b stretched to 8 x 4 on an arm 10 points further, turned 90 degrees.
-const char* const TWO_BONES = R"({
+const char* const kTwoBones = R"({
   "bones": [{"name": "root", "x": 100}, {"name": "arm", "parent": "root", "x": 10, "rotation": 90}],
   "slots": [{"name": "back", "bone": "root", "attachment": "a"},
             {"name": "front", "bone": "arm", "attachment": "b", "color": "ff000080"}],
@@ -24,7 +24,7 @@ void expectCorner(const TexturedVertex& vertex, float x, float y, float u, float
 }  // namespace
 
 TEST(SkeletonQuads, TwoBonesGiveTwoQuadsInSlotOrder) {
-    auto data = keep(SkeletonData::createFromText(TWO_BONES, SMALL_ATLAS));
+    auto data = keep(SkeletonData::createFromText(kTwoBones, kSmallAtlas));
     ASSERT_TRUE(data);
     Skeleton skeleton(data.get());
     SkeletonQuads quads;
@@ -54,22 +54,22 @@ TEST(SkeletonQuads, TwoBonesGiveTwoQuadsInSlotOrder) {
 }
 
 TEST(SkeletonQuads, HiddenAndTransparentSlotsAreLeftOutAndBuffersReused) {
-    auto data = keep(SkeletonData::createFromText(TWO_BONES, SMALL_ATLAS));
+    auto data = keep(SkeletonData::createFromText(kTwoBones, kSmallAtlas));
     Skeleton skeleton(data.get());
     SkeletonQuads quads;
-    quads.build(skeleton, AffineTransform::IDENTITY, Color4B(255, 255, 255, 255));
+    quads.build(skeleton, AffineTransform::kIdentity, Color4B(255, 255, 255, 255));
     const TexturedQuad* buffer = quads.getQuads().data();
 
     skeleton.findSlot("back")->attachment = -1;
-    quads.build(skeleton, AffineTransform::IDENTITY, Color4B(255, 255, 255, 255));
+    quads.build(skeleton, AffineTransform::kIdentity, Color4B(255, 255, 255, 255));
     ASSERT_EQ(quads.getQuads().size(), 1u);
     EXPECT_EQ(quads.getQuads()[0].corners[0].color.r, 255);
     EXPECT_EQ(quads.getQuads().data(), buffer);
 
     skeleton.setColor(Color4F(1, 1, 1, 0));
-    quads.build(skeleton, AffineTransform::IDENTITY, Color4B(255, 255, 255, 255));
+    quads.build(skeleton, AffineTransform::kIdentity, Color4B(255, 255, 255, 255));
     EXPECT_TRUE(quads.getQuads().empty());
-    EXPECT_EQ(quads.getBounds(), Rect::ZERO);
+    EXPECT_EQ(quads.getBounds(), Rect::kZero);
 }
 
 TEST(SkeletonQuads, RotatedAndTrimmedRegionsMapToTheirPixels) {
@@ -84,7 +84,7 @@ TEST(SkeletonQuads, RotatedAndTrimmedRegionsMapToTheirPixels) {
     ASSERT_TRUE(data);
     Skeleton skeleton(data.get());
     SkeletonQuads quads;
-    quads.build(skeleton, AffineTransform::IDENTITY, Color4B(255, 255, 255, 255));
+    quads.build(skeleton, AffineTransform::kIdentity, Color4B(255, 255, 255, 255));
     ASSERT_EQ(quads.getQuads().size(), 2u);
 
     // Upright 20 x 30, stored as 30 across and 20 down from (10, 5).

@@ -5,12 +5,12 @@
 #include "engine/skeleton/SkeletonReader.h"
 
 namespace {
-const char* const BASE_SLOTS =
+const char* const kBaseSlots =
     R"("slots": [{"name": "s", "bone": "root", "attachment": "a"}],
        "attachments": [{"slot": "s", "name": "a"}, {"slot": "s", "name": "b"}])";
 
 std::string withAnimation(const std::string& animation) {
-    return std::string(R"({"bones": [{"name": "root"}], )") + BASE_SLOTS + R"(, "animations": {"x": )" + animation +
+    return std::string(R"({"bones": [{"name": "root"}], )") + kBaseSlots + R"(, "animations": {"x": )" + animation +
            "}}";
 }
 }  // namespace
@@ -57,7 +57,7 @@ TEST(SkeletonReader, LoadsTheDocumentedExampleAtAScale) {
 }
 
 TEST(SkeletonReader, ScaleZeroMeansNaturalSize) {
-    auto data = keep(SkeletonData::createFromText(R"({"bones": [{"name": "root", "x": 3}]})", SMALL_ATLAS, 0));
+    auto data = keep(SkeletonData::createFromText(R"({"bones": [{"name": "root", "x": 3}]})", kSmallAtlas, 0));
     ASSERT_TRUE(data);
     EXPECT_FLOAT_EQ(data->getBones()[0].x, 3);
 }
@@ -124,7 +124,7 @@ TEST(SkeletonReader, RefusesBadFilesWithAClearError) {
     for (const Case& c : cases) {
         LogCapture log;
         SkeletonReader reader;
-        auto atlas = keep(Atlas::createFromText(SMALL_ATLAS, "", "small"));
+        auto atlas = keep(Atlas::createFromText(kSmallAtlas, "", "small"));
         EXPECT_EQ(reader.readText(c.json, atlas.get(), 1, "bad.json"), nullptr) << c.json;
         EXPECT_NE(reader.getError().find(c.message), std::string::npos) << c.json << "\ngave: " << reader.getError();
         EXPECT_EQ(reader.getError().rfind("Skeleton \"bad.json\": ", 0), 0u) << reader.getError();
@@ -133,7 +133,7 @@ TEST(SkeletonReader, RefusesBadFilesWithAClearError) {
 }
 
 TEST(SkeletonReader, ReaderStartsAfreshAfterAFailure) {
-    auto atlas = keep(Atlas::createFromText(SMALL_ATLAS, "", "small"));
+    auto atlas = keep(Atlas::createFromText(kSmallAtlas, "", "small"));
     SkeletonReader reader;
     LogCapture log;
     EXPECT_EQ(reader.readText("{", atlas.get(), 1, "first"), nullptr);

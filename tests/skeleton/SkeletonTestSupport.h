@@ -16,7 +16,7 @@ RefPtr<T> keep(T* object) {
 }
 
 // One 64 x 64 page: "a" is 10 x 20 at the top-left, "b" 4 x 4 beside it.
-inline const char* const SMALL_ATLAS =
+inline const char* const kSmallAtlas =
     "page p.png 64 64\n"
     "region a 0 0 10 20\n"
     "region b 10 0 4 4\n";

@@ -34,7 +34,7 @@
 // going by, and judged by what reaches the screen, the host and the disk.
 class PlaythroughTest : public ShellFixture {
 protected:
-    static constexpr int SECOND = 60;
+    static constexpr int kSecond = 60;
 
     struct Cell {
         int row;
@@ -47,7 +47,7 @@ protected:
         // The fixture's own record had the sound switched off; a new player starts from nothing.
         SettingsStore::getInstance().setDataDirectory(home.path);
         theUserData = UserData();
-        HostBridge::getInstance().registerMethod(HostClassPaths::APP_ACTIVITY, "showInterstitialAd", "()V",
+        HostBridge::getInstance().registerMethod(HostClassPaths::kAppActivity, "showInterstitialAd", "()V",
                                                  [this](const HostArguments&) {
                                                      ++adsShown;
                                                      return HostValue();
@@ -84,7 +84,7 @@ protected:
     // scene change takes effect at the next frame, so one frame always passes.
     template <class T>
     T* waitFor(float seconds = 4) {
-        for (int frame = 0; frame <= seconds * SECOND; ++frame) {
+        for (int frame = 0; frame <= seconds * kSecond; ++frame) {
             step();
             if (T* layer = settledLayer<T>()) return layer;
         }
@@ -92,7 +92,7 @@ protected:
         return nullptr;
     }
 
-    void seconds(float s) { step(static_cast<int>(s * SECOND + 0.5f)); }
+    void seconds(float s) { step(static_cast<int>(s * kSecond + 0.5f)); }
 
     static void press(KeyCode key) {
         Director::getInstance().dispatchKey(key, true);
@@ -206,7 +206,7 @@ protected:
         EXPECT_EQ(tutorial->getStep(), 2);
         seconds(2.5f);
         std::vector<Cell> path;
-        for (int i = 0; i < HandTutorial::PATH_LENGTH; ++i)
+        for (int i = 0; i < HandTutorial::kPathLength; ++i)
             path.push_back({tutorial->getPathRow(i), tutorial->getPathColumn(i)});
         drag(tutorial->getBoard(), path);
         EXPECT_EQ(tutorial->getStep(), 3);
@@ -285,9 +285,9 @@ private:
             if (path.size() >= 3 && path.size() > best.size()) best = path;
             if (done()) return;
             const Cell last = path.back();
-            for (int n = 0; n < LinkRule::NEIGHBOUR_COUNT; ++n) {
-                int row = last.row + LinkRule::ROW_OFFSETS[n];
-                int column = last.column + LinkRule::COLUMN_OFFSETS[n];
+            for (int n = 0; n < LinkRule::kNeighbourCount; ++n) {
+                int row = last.row + LinkRule::kRowOffsets[n];
+                int column = last.column + LinkRule::kColumnOffsets[n];
                 if (row < 0 || row >= board->getRows() || column < 0 || column >= board->getColumns()) continue;
                 const Item* item = board->getItem(row, column);
                 if (!LinkRule::isLinkable(item) || visited(row, column) || !LinkRule::joins(kind, item)) continue;

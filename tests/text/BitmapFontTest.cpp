@@ -110,7 +110,7 @@ TEST_F(BitmapFontLabelTest, OneQuadPerVisibleGlyphInAlignedLines) {
     label->setString("2");
     EXPECT_EQ(label->getContentSize(), Size(6, 10));
     label->setString("");
-    EXPECT_EQ(label->getContentSize(), Size::ZERO);
+    EXPECT_EQ(label->getContentSize(), Size::kZero);
     step();
     EXPECT_EQ(counts().getLastFrame().quads, 0u);
 }
@@ -148,7 +148,7 @@ TEST_F(BitmapFontLabelTest, MissingFontIsEmptyAndReportedOnce) {
     BitmapFontLabel* b = BitmapFontLabel::createWithBitmapFont("fonts/none.fnt", "+20");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(a->getContentSize(), Size::ZERO);
+    EXPECT_EQ(a->getContentSize(), Size::kZero);
     scene()->addChild(a);
     scene()->addChild(b);
     step();

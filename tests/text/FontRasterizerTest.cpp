@@ -77,7 +77,7 @@ TEST_F(FontRasterizerTest, WrappingOutliningAndBoxesShapeTheSize) {
     ASSERT_TRUE(rasterizer().measure("Tap", s, boxed));
     EXPECT_EQ(boxed, Size(300, 100));
     ASSERT_TRUE(rasterizer().measure("", style(), empty));
-    EXPECT_EQ(empty, Size::ZERO);
+    EXPECT_EQ(empty, Size::kZero);
 }
 
 TEST_F(FontRasterizerTest, AlignmentPlacesTheInkInTheBox) {

@@ -22,7 +22,7 @@ Size measure(const std::string& text, const TextStyle& style) {
 TEST_F(LabelTest, ContentSizeFollowsTheTextAndStyleAtOnce) {
     Label* label = Label::createWithTTF("", kFont, 28);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getContentSize(), Size::ZERO);
+    EXPECT_EQ(label->getContentSize(), Size::kZero);
     EXPECT_EQ(label->getAnchorPoint(), Point(0.5f, 0.5f));
 
     TextStyle style;
@@ -60,7 +60,7 @@ TEST_F(LabelTest, PixelsAreMadeAgainOnlyWhenTextOrStyleChange) {
 
     label->setString("10");
     label->setTextColor(label->getTextColor());
-    label->setColor(Color3B::RED);
+    label->setColor(Color3B::kRed);
     step(3);
     EXPECT_EQ(label->getTexture(), first) << "same text, same style: the same pixels";
 
@@ -100,7 +100,7 @@ TEST_F(LabelTest, AnEnlargedOutputGetsSharperPixelsOncePerScale) {
     // The quad still covers the content size, whatever the pixels.
     Renderer renderer;
     RecordingRenderBackend drawn;
-    label->visit(renderer, AffineTransform::IDENTITY);
+    label->visit(renderer, AffineTransform::kIdentity);
     renderer.render(drawn, director().getFrameInfo(), Color4B(0, 0, 0, 255));
     ASSERT_EQ(drawn.batches.size(), 1u);
     const TexturedQuad& quad = drawn.batches[0].quads[0];
@@ -122,8 +122,8 @@ TEST_F(LabelTest, MissingFontGivesAnEmptyLabelReportedOnce) {
     scene()->addChild(a);
     scene()->addChild(b);
     step();
-    EXPECT_EQ(a->getContentSize(), Size::ZERO);
-    EXPECT_EQ(b->getContentSize(), Size::ZERO);
+    EXPECT_EQ(a->getContentSize(), Size::kZero);
+    EXPECT_EQ(b->getContentSize(), Size::kZero);
     EXPECT_EQ(counts().getLastFrame().quads, 0u);
     EXPECT_EQ(log.errorCount("fonts/Missing.ttf"), 1u);
 }

@@ -23,7 +23,7 @@ struct HandTutorialTest : TutorialTest {
     }
     std::vector<Cell> path() const {
         std::vector<Cell> cells;
-        for (int i = 0; i < HandTutorial::PATH_LENGTH; ++i)
+        for (int i = 0; i < HandTutorial::kPathLength; ++i)
             cells.push_back({tutorial->getPathRow(i), tutorial->getPathColumn(i)});
         return cells;
     }
@@ -40,13 +40,13 @@ struct HandTutorialTest : TutorialTest {
         Finger finger;
         finger.down(centre(chain.front()));
         for (std::size_t i = 1; i < chain.size(); ++i) finger.move(centre(chain[i]));
-        step(SECOND / 2);  // the hand has faded out and stopped
+        step(kSecond / 2);  // the hand has faded out and stopped
         EXPECT_EQ(tutorial->getHand()->getNumberOfRunningActions(), 0u);
         finger.up();
         EXPECT_TRUE(handRestarted(tutorial));
         EXPECT_EQ(tutorial->getStep(), stepBefore);
         EXPECT_EQ(board()->getLinker()->getLinkerSize(), 0);
-        step(SECOND / 2);
+        step(kSecond / 2);
         EXPECT_GT(tutorial->getHand()->getOpacity(), 0);
     }
 };
@@ -77,7 +77,7 @@ TEST_F(HandTutorialTest, TeachesTheLineThenThePathAndLetsTheLevelPlay) {
     EXPECT_EQ(board()->getMinLinkLength(), 4);
     EXPECT_FALSE(tutorial->getTouchBlocker()->isTouchEnabled());
 
-    step(2 * SECOND);  // the cut, the refill and the path's fade-in
+    step(2 * kSecond);  // the cut, the refill and the path's fade-in
     EXPECT_TRUE(tutorial->getTouchBlocker()->isTouchEnabled());
     EXPECT_EQ(litCells(tutorial->getOverlay()), sorted(path()));
     const ItemType* pathKind = item(path()[0])->getItemType();
@@ -91,7 +91,7 @@ TEST_F(HandTutorialTest, TeachesTheLineThenThePathAndLetsTheLevelPlay) {
     EXPECT_TRUE(theUserData.isPlayedHandTutorial());
     EXPECT_EQ(board()->getMinLinkLength(), 3);
     EXPECT_TRUE(tutorial->isPaused());  // until the overlay has gone
-    step(SECOND + 2);
+    step(kSecond + 2);
     expectPlainPlay(tutorial);
     UserData stored;
     ASSERT_TRUE(stored.loadData());
@@ -130,7 +130,7 @@ TEST_F(HandTutorialTest, TheFixedBoardKeepsBothKindsClearOfTheirSteps) {
                         int c = cell.column + dc;
                         bool member = std::any_of(cells.begin(), cells.end(),
                                                   [&](const Cell& m) { return m.row == r && m.column == c; });
-                        if (!member && r >= 0 && r < Tutorial::ROWS && c >= 0 && c < Tutorial::COLUMNS) {
+                        if (!member && r >= 0 && r < Tutorial::kRows && c >= 0 && c < Tutorial::kColumns) {
                             ASSERT_NE(tutorial->getInitType(r, c), kind) << r << "," << c;
                         }
                     }

@@ -16,7 +16,7 @@ struct ItemTutorialTest : TutorialTest {
     }
     std::vector<Item*> rowItems(int row) const {
         std::vector<Item*> items;
-        for (int column = 0; column < Tutorial::COLUMNS; ++column) items.push_back(board()->getItem(row, column));
+        for (int column = 0; column < Tutorial::kColumns; ++column) items.push_back(board()->getItem(row, column));
         return items;
     }
     int textLabels() const {
@@ -48,7 +48,7 @@ TEST_F(ItemTutorialTest, TheKnifeCutsOnlyAlongItsRow) {
     Finger finger;
     finger.down(centre(row, column));
     for (int dy = 20; dy <= 140; dy += 20) finger.move(centre(row, column) + Point(0, dy));
-    step(SECOND / 2);
+    step(kSecond / 2);
     finger.up();
     EXPECT_TRUE(handRestarted(tutorial));
     EXPECT_EQ(tutorial->getStep(), 1);
@@ -65,12 +65,12 @@ TEST_F(ItemTutorialTest, TheKnifeCutsOnlyAlongItsRow) {
     EXPECT_TRUE(theUserData.isPlayedKnifeTutorial());
     finger.up();
     for (int c = 0; c <= column; ++c) EXPECT_NE(board()->getItem(row, c), before[c]) << c;
-    for (int c = column + 1; c < Tutorial::COLUMNS; ++c) EXPECT_EQ(board()->getItem(row, c), before[c]) << c;
-    step(SECOND + 2);
+    for (int c = column + 1; c < Tutorial::kColumns; ++c) EXPECT_EQ(board()->getItem(row, c), before[c]) << c;
+    step(kSecond + 2);
     expectPlainPlay(tutorial);
 
     // The board chooses the knife's direction itself again.
-    step(SECOND);
+    step(kSecond);
     board()->setItem(1, 3, &ItemType::KNIFE);
     std::vector<Item*> column3;
     for (int r = 2; r <= 4; ++r) column3.push_back(board()->getItem(r, 3));
@@ -88,7 +88,7 @@ TEST_F(ItemTutorialTest, TheBombMustBeHeldUntilItGoesOff) {
     ASSERT_TRUE(board()->getItem(row, column)->isBomb());
     EXPECT_EQ(litCells(tutorial->getOverlay()), (std::vector<std::pair<int, int>>{{row, column}}));
     EXPECT_EQ(tutorial->getTextLabel(), nullptr);
-    step(2 * SECOND);  // the hand has come up onto the bomb
+    step(2 * kSecond);  // the hand has come up onto the bomb
     Label* text = tutorial->getTextLabel();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getPosition(), centre(row, column) + Point(0, 100));
@@ -98,15 +98,15 @@ TEST_F(ItemTutorialTest, TheBombMustBeHeldUntilItGoesOff) {
     Item* bomb = board()->getItem(row, column);
     Finger finger;
     finger.down(centre(row, column));
-    step(SECOND / 2);
+    step(kSecond / 2);
     finger.move(centre(row, column) + Point(20, 0));  // still on it
     finger.move(centre(row, column + 1));
     EXPECT_TRUE(handRestarted(tutorial));
-    step(SECOND);
+    step(kSecond);
     finger.up();
     EXPECT_EQ(board()->getItem(row, column), bomb);
     EXPECT_EQ(tutorial->getStep(), 1);
-    step(3 * SECOND);
+    step(3 * kSecond);
     EXPECT_EQ(tutorial->getTextLabel(), text);
     EXPECT_EQ(textLabels(), 1);
     {
@@ -118,13 +118,13 @@ TEST_F(ItemTutorialTest, TheBombMustBeHeldUntilItGoesOff) {
     EXPECT_EQ(textLabels(), 1);
 
     finger.down(centre(row, column));
-    step(SECOND + 6);
+    step(kSecond + 6);
     EXPECT_EQ(tutorial->getStep(), 2);
     EXPECT_TRUE(theUserData.isPlayedBombTutorial());
     EXPECT_EQ(tutorial->getTextLabel(), nullptr);
     EXPECT_EQ(textLabels(), 0);
     finger.up();
-    step(SECOND + 2);
+    step(kSecond + 2);
     expectPlainPlay(tutorial);
 }
 
@@ -132,7 +132,7 @@ TEST_F(ItemTutorialTest, TheHourglassLevelStartsShortAndThePeachDoublesTheTime) 
     auto* tutorial = startTutorial<HourglassTutorial>(32);
     ASSERT_NE(tutorial, nullptr);
     EXPECT_FLOAT_EQ(tutorial->getPlayTime(), 63);  // 70 % of 90, held while the script runs
-    step(2 * SECOND);
+    step(2 * kSecond);
     EXPECT_FLOAT_EQ(tutorial->getPlayTime(), 63);
     const int top = tutorial->getTopRow();
     const int bottom = tutorial->getBottomRow();
@@ -153,7 +153,7 @@ TEST_F(ItemTutorialTest, TheHourglassLevelStartsShortAndThePeachDoublesTheTime) 
     // animation lets it go, even though the overlay is gone before.
     bool met = false;
     bool clockRanDuringMeeting = false;
-    for (int frame = 0; frame < 6 * SECOND; ++frame) {
+    for (int frame = 0; frame < 6 * kSecond; ++frame) {
         step();
         if (board()->isPeachConflictRunning()) {
             met = true;
@@ -190,8 +190,8 @@ TEST_F(ItemTutorialTest, TheHourglassBoardSetsOffNoMeetingOfItsOwn) {
                 if (c != column || r < bottom || r > top) {
                     ASSERT_NE(kind(r, c), line) << r << "," << c;
                 }
-        for (int r = 0; r < Tutorial::ROWS; ++r)
-            for (int c = 0; c < Tutorial::COLUMNS; ++c) {
+        for (int r = 0; r < Tutorial::kRows; ++r)
+            for (int c = 0; c < Tutorial::kColumns; ++c) {
                 if (!kind(r, c)->isPeach()) continue;
                 for (const ItemType* side : {kind(r, c - 1), kind(r, c + 1), kind(r - 1, c), kind(r + 1, c)})
                     ASSERT_TRUE(!side || !(side->isHourglass() || side->isCrabApple())) << r << "," << c;

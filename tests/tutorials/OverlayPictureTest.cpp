@@ -10,12 +10,12 @@
 namespace {
 // A 5 × 3 grid of 30-point cells over a white page, darkened as the
 // tutorials darken the board.
-constexpr int COLUMNS = 5;
-constexpr int ROWS = 3;
-constexpr float CELL = 30;
-constexpr float LEFT = 5;
-constexpr float BOTTOM = 3;
-constexpr float TOP = BOTTOM + ROWS * CELL;
+constexpr int kColumns = 5;
+constexpr int kRows = 3;
+constexpr float kCell = 30;
+constexpr float kLeft = 5;
+constexpr float kBottom = 3;
+constexpr float kTop = kBottom + kRows * kCell;
 
 using Cells = std::set<std::pair<int, int>>;
 
@@ -27,19 +27,19 @@ struct OverlayPictureTest : PictureTest {
         auto near = [&](float a, float b) {
             if (std::fabs(a - b) < 1) unsure = true;
         };
-        near(x, LEFT);
-        near(x, LEFT + COLUMNS * CELL);
-        near(y, BOTTOM);
-        near(y, TOP);
-        if (x < LEFT || x >= LEFT + COLUMNS * CELL || y < BOTTOM || y >= TOP) return false;
-        int column = static_cast<int>((x - LEFT) / CELL);
-        int row = static_cast<int>((TOP - y) / CELL);  // from the top
-        float left = LEFT + column * CELL;
-        float top = TOP - row * CELL;
+        near(x, kLeft);
+        near(x, kLeft + kColumns * kCell);
+        near(y, kBottom);
+        near(y, kTop);
+        if (x < kLeft || x >= kLeft + kColumns * kCell || y < kBottom || y >= kTop) return false;
+        int column = static_cast<int>((x - kLeft) / kCell);
+        int row = static_cast<int>((kTop - y) / kCell);  // from the top
+        float left = kLeft + column * kCell;
+        float top = kTop - row * kCell;
         near(x, left);
-        near(x, left + CELL);
+        near(x, left + kCell);
         near(y, top);
-        near(y, top - CELL);
+        near(y, top - kCell);
         if (lit.count({row, column})) return true;
         bool litLeft = lit.count({row, column - 1}) > 0;
         bool litAbove = lit.count({row - 1, column}) > 0;
@@ -50,12 +50,12 @@ struct OverlayPictureTest : PictureTest {
         float dx = -1;
         float dy = -1;
         if (litLeft && litAbove && !litRight && !litBelow) dx = x - left, dy = top - y;
-        if (litAbove && litRight && !litLeft && !litBelow) dx = left + CELL - x, dy = top - y;
-        if (litLeft && litBelow && !litAbove && !litRight) dx = x - left, dy = y - (top - CELL);
-        if (litRight && litBelow && !litLeft && !litAbove) dx = left + CELL - x, dy = y - (top - CELL);
+        if (litAbove && litRight && !litLeft && !litBelow) dx = left + kCell - x, dy = top - y;
+        if (litLeft && litBelow && !litAbove && !litRight) dx = x - left, dy = y - (top - kCell);
+        if (litRight && litBelow && !litLeft && !litAbove) dx = left + kCell - x, dy = y - (top - kCell);
         if (dx < 0) return false;
-        if (std::fabs(dx + dy - TileOverlay::BEVEL) < 1.5f) unsure = true;
-        return dx + dy < TileOverlay::BEVEL;
+        if (std::fabs(dx + dy - TileOverlay::kBevel) < 1.5f) unsure = true;
+        return dx + dy < TileOverlay::kBevel;
     }
 };
 
@@ -63,8 +63,8 @@ TEST_F(OverlayPictureTest, TheOverlayLeavesExactlyTheLitCellsBright) {
     RectangleNode* page = RectangleNode::create(true);
     page->setContentSize(Size(kWidth, kHeight));
     scene()->addChild(page);
-    TileOverlay* overlay = TileOverlay::create(COLUMNS, ROWS, CELL, CELL);
-    overlay->setOffset(LEFT, BOTTOM);
+    TileOverlay* overlay = TileOverlay::create(kColumns, kRows, kCell, kCell);
+    overlay->setOffset(kLeft, kBottom);
     overlay->setContentSize(Size(kWidth, kHeight));
     overlay->setColor(Color3B(16, 16, 16));
     overlay->setOpacity(192);

@@ -64,11 +64,11 @@ TEST_F(TileOverlayTest, CornerTypesOfEveryMask) {
 
 TEST_F(TileOverlayTest, AnLOfThreeCellsBevelsTheDarkCornerCell) {
     light({{0, 0}, {0, 1}, {1, 1}});
-    EXPECT_EQ(overlay->getCellState(1, 0), TileOverlay::ABOVE_LIT | TileOverlay::RIGHT_LIT);
+    EXPECT_EQ(overlay->getCellState(1, 0), TileOverlay::kAboveLit | TileOverlay::kRightLit);
     EXPECT_EQ(TileOverlay::getType(overlay->getCellState(1, 0)), 2);
-    EXPECT_EQ(overlay->getCellState(0, 2), TileOverlay::LEFT_LIT);
-    EXPECT_EQ(overlay->getCellState(1, 2), TileOverlay::LEFT_LIT);
-    EXPECT_EQ(overlay->getCellState(2, 1), TileOverlay::ABOVE_LIT);
+    EXPECT_EQ(overlay->getCellState(0, 2), TileOverlay::kLeftLit);
+    EXPECT_EQ(overlay->getCellState(1, 2), TileOverlay::kLeftLit);
+    EXPECT_EQ(overlay->getCellState(2, 1), TileOverlay::kAboveLit);
     EXPECT_EQ(overlay->getCellState(2, 0), 0);
     EXPECT_FALSE(overlay->isShowOverlay(0, 0));
     EXPECT_TRUE(overlay->isShowOverlay(1, 0));
@@ -118,7 +118,7 @@ TEST_F(TileOverlayTest, ALoneHoleIsSquareAndDarkeningRestoresTheMasks) {
     // Darkening a cell between lit ones gives it their bits back.
     light({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
     overlay->setShowOverlay(1, 1, true);
-    EXPECT_EQ(overlay->getCellState(1, 1), TileOverlay::LEFT_LIT | TileOverlay::ABOVE_LIT);
+    EXPECT_EQ(overlay->getCellState(1, 1), TileOverlay::kLeftLit | TileOverlay::kAboveLit);
     EXPECT_EQ(overlay->getCellState(1, 2), 0);
     EXPECT_EQ(overlay->getCellState(2, 1), 0);
 }

@@ -32,7 +32,7 @@
 // The level's real screen, as the map opens it, on a fresh progress record.
 class TutorialTest : public EngineFixture {
 protected:
-    static constexpr int SECOND = 60;
+    static constexpr int kSecond = 60;
     struct Cell {
         int row;
         int column;
@@ -44,7 +44,7 @@ protected:
         srand48(7);
         SettingsStore::getInstance().setDataDirectory(data.path);
         theUserData.resetData();
-        theUserData.setLastLevel(UserData::LEVEL_COUNT - 1);
+        theUserData.setLastLevel(UserData::kLevelCount - 1);
         for (const char* sheet : {"background.plist", "maingameitem.plist", "popup.plist"})
             SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
     }
@@ -79,7 +79,7 @@ protected:
         EXPECT_NE(tutorial, nullptr) << level;
         if (!tutorial) return nullptr;
         pressPlay();
-        step(SECOND + 1);
+        step(kSecond + 1);
         return tutorial;
     }
 
@@ -99,9 +99,9 @@ protected:
     // The lit cells of the overlay, in board numbering (row 0 at the bottom).
     static std::vector<std::pair<int, int>> litCells(const TileOverlay* overlay) {
         std::vector<std::pair<int, int>> lit;
-        for (int row = Tutorial::ROWS - 1; row >= 0; --row)
-            for (int column = 0; column < Tutorial::COLUMNS; ++column)
-                if (!overlay->isShowOverlay(Tutorial::ROWS - 1 - row, column)) lit.emplace_back(row, column);
+        for (int row = Tutorial::kRows - 1; row >= 0; --row)
+            for (int column = 0; column < Tutorial::kColumns; ++column)
+                if (!overlay->isShowOverlay(Tutorial::kRows - 1 - row, column)) lit.emplace_back(row, column);
         return lit;
     }
 

@@ -50,8 +50,8 @@ TEST_F(TutorialTest, EachLevelGetsTheFirstTutorialDue) {
 TEST_F(TutorialTest, TheScriptsBoardIsDealtAfreshUntilItHasRun) {
     auto* tutorial = dynamic_cast<HandTutorial*>(open(1));
     ASSERT_NE(tutorial, nullptr);
-    for (int row = 0; row < Tutorial::ROWS; ++row)
-        for (int column = 0; column < Tutorial::COLUMNS; ++column)
+    for (int row = 0; row < Tutorial::kRows; ++row)
+        for (int column = 0; column < Tutorial::kColumns; ++column)
             EXPECT_EQ(board()->getItem(row, column)->getItemType(), tutorial->getInitType(row, column));
 
     const ItemType*** table = tutorial->getInitTypes();
@@ -97,7 +97,7 @@ TEST_F(TutorialTest, TheHandMovesAtTwoHundredPointsASecondAtMostASecondASegment)
                    {3.0f, {300, 100}, 128}, {4.25f, {300, 100}, 0}, {5.0f, {0, 0}, 128}};
     float elapsed = 0;
     for (const Moment& m : moments) {
-        step(static_cast<int>(std::lround((m.time - elapsed) * SECOND)));
+        step(static_cast<int>(std::lround((m.time - elapsed) * kSecond)));
         elapsed = m.time;
         EXPECT_NEAR(hand->getPositionX(), m.at.x, 4) << m.time;
         EXPECT_NEAR(hand->getPositionY(), m.at.y, 4) << m.time;
@@ -111,18 +111,18 @@ TEST_F(TutorialTest, TouchesAreSwallowedWhileTheOverlayFadesIn) {
     pressPlay();
     EXPECT_TRUE(tutorial->isPaused());
     EXPECT_EQ(tutorial->getStep(), 1);
-    EXPECT_EQ(tutorial->getOverlay()->getLocalZOrder(), Tutorial::OVERLAY_Z);
-    step(SECOND / 2);
+    EXPECT_EQ(tutorial->getOverlay()->getLocalZOrder(), Tutorial::kOverlayZ);
+    step(kSecond / 2);
     int row = tutorial->getLineRow();
     std::vector<Cell> line;
     for (int column = tutorial->getLineFirstColumn(); column <= tutorial->getLineLastColumn(); ++column)
         line.push_back({row, column});
     Item* first = item(line.front());
     drag(line);
-    step(SECOND);
+    step(kSecond);
     EXPECT_EQ(item(line.front()), first);
     EXPECT_EQ(tutorial->getStep(), 1);
     EXPECT_TRUE(tutorial->getTouchBlocker()->isTouchEnabled());
-    EXPECT_EQ(tutorial->getOverlay()->getOpacity(), Tutorial::OVERLAY_OPACITY);
+    EXPECT_EQ(tutorial->getOverlay()->getOpacity(), Tutorial::kOverlayOpacity);
 }
 }  // namespace

@@ -319,7 +319,7 @@ TEST_F(ButtonTest, PopupButtonSwellsAndGlowsWhilePressed) {
     EXPECT_FALSE(glow->isVisible());
     EXPECT_EQ(glow->getBlendMode(), BlendMode::Additive);
     EXPECT_EQ(glow->getOpacity(), 150);
-    EXPECT_EQ(button->getFace()->getAnchorPoint(), Point::ZERO);
+    EXPECT_EQ(button->getFace()->getAnchorPoint(), Point::kZero);
     button->setPosition(CENTRE);
     scene()->addChild(button);
 

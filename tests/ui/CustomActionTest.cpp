@@ -30,7 +30,7 @@ public:
     }
     void play() override {
         next_ = 0;
-        current_ = Point::ZERO;
+        current_ = Point::kZero;
         ++plays;
     }
     void stop(bool immediately) override { stops.push_back(immediately); }
@@ -193,9 +193,9 @@ TEST_F(CustomActionTest, PairModesRunInTurnOrSideBySide) {
     };
     // a: 0 → 1 in 0.5 s, b: 0 → 1 in 1 s, stepped a quarter second at a time.
     const std::vector<Case> cases = {
-        {Pair::ONE_AFTER_ANOTHER, 6, 1},  // b starts when a ends and steps from the next frame
-        {Pair::UNTIL_EITHER_DONE, 2, 0.5f},
-        {Pair::UNTIL_BOTH_DONE, 4, 1},
+        {Pair::kOneAfterAnother, 6, 1},  // b starts when a ends and steps from the next frame
+        {Pair::kUntilEitherDone, 2, 0.5f},
+        {Pair::kUntilBothDone, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -220,7 +220,7 @@ TEST_F(CustomActionTest, PairModesRunInTurnOrSideBySide) {
 TEST_F(CustomActionTest, PairMembersThatEndAtOnceStillTakeEffect) {
     // Done at start, with the zero-length member's value written.
     Pair* eitherDone = Pair::create(FloatTo::create(getA(), setA(), 0, 7), FloatTo::create(getB(), setB(), 1, 1),
-                                    Pair::UNTIL_EITHER_DONE);
+                                    Pair::kUntilEitherDone);
     eitherDone->startWithTarget(node);
     EXPECT_TRUE(eitherDone->isDone());
     EXPECT_EQ(a, 7);
@@ -229,7 +229,7 @@ TEST_F(CustomActionTest, PairMembersThatEndAtOnceStillTakeEffect) {
 
     int calls = 0;
     Pair* withCall = Pair::create(CallFunc::create([&] { ++calls; }), FloatTo::create(getB(), setB(), 0.5f, 2),
-                                  Pair::UNTIL_BOTH_DONE);
+                                  Pair::kUntilBothDone);
     node->runAction(withCall);
     step(40);
     EXPECT_EQ(calls, 1);
@@ -240,7 +240,7 @@ TEST_F(CustomActionTest, PairMembersThatEndAtOnceStillTakeEffect) {
 TEST_F(CustomActionTest, StoppingAPairStopsTheMemberThatIsRunning) {
     RefPtr<ScriptedShaker> shaker = ScriptedShaker::create(std::vector<Point>(100, Point(4, -2)));
     Pair* pair = Pair::create(FloatTo::create(getA(), setA(), 0.05f, 1), Shake::create(shaker.get()),
-                              Pair::ONE_AFTER_ANOTHER);
+                              Pair::kOneAfterAnother);
     node->runAction(pair);
     step(6);
     EXPECT_EQ(node->getPosition(), Point(104, 98));
@@ -258,7 +258,7 @@ TEST_F(CustomActionTest, PairRefusesBadModesAndMissingActionsAndReversesInOpposi
     EXPECT_EQ(Pair::create(FloatTo::create(getA(), setA(), 1, 1), nullptr, 0), nullptr);
 
     Pair* pair = Pair::create(FloatBy::create(getA(), setA(), 0.5f, 1), FloatBy::create(getB(), setB(), 0.5f, 2),
-                              Pair::ONE_AFTER_ANOTHER);
+                              Pair::kOneAfterAnother);
     Pair* reversed = pair->reverse();
     ASSERT_NE(reversed, nullptr);
     reversed->startWithTarget(node);

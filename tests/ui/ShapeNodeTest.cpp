@@ -108,7 +108,7 @@ TEST_F(ShapeNodeTest, InvalidShapeParametersAreRefusedNotDividedBy) {
     EXPECT_EQ(RingNode::create(10, 2, std::nanf(""), true), nullptr);
     EXPECT_EQ(GridNode::create(-1, 3, 10), nullptr);
     EXPECT_EQ(GridNode::create(3, 3, -10), nullptr);
-    EXPECT_EQ(GridNode::create(GridNode::MAX_CELLS + 1, 3, 10), nullptr);
+    EXPECT_EQ(GridNode::create(GridNode::kMaxCells + 1, 3, 10), nullptr);
 
     CircleNode* circle = CircleNode::create(10, 1, true);
     circle->setPixelsPerSegment(0);
@@ -231,7 +231,7 @@ TEST_F(ShapeNodeTest, RoundHitTestsMeasureFromThePositionInTheParent) {
 
 TEST_F(ShapeNodeTest, RectangleFillsOrOutlinesItsContentSize) {
     RectangleNode* rect = RectangleNode::create(true);
-    EXPECT_EQ(rect->getContentSize(), Size::ZERO);
+    EXPECT_EQ(rect->getContentSize(), Size::kZero);
     rect->setWidth(80);
     rect->setHeight(30);
     EXPECT_EQ(rect->getContentSize(), Size(80, 30));
@@ -274,10 +274,10 @@ TEST_F(ShapeNodeTest, ColourIsTheDisplayedColourAndOpacityAndReversesToItsComple
     EXPECT_FLOAT_EQ(drawn.a, 64 / 255.0f);
 
     RectangleNode* white = RectangleNode::create(false);
-    EXPECT_EQ(white->getReverseColor(), Color3B::BLACK);
-    EXPECT_EQ(white->getColor(), Color3B::WHITE);
+    EXPECT_EQ(white->getReverseColor(), Color3B::kBlack);
+    EXPECT_EQ(white->getColor(), Color3B::kWhite);
     white->reverseColor();
-    EXPECT_EQ(white->getColor(), Color3B::BLACK);
+    EXPECT_EQ(white->getColor(), Color3B::kBlack);
     LineNode* line = LineNode::create();
     line->setColor(Color3B(10, 200, 30));
     line->reverseColor();
@@ -306,8 +306,8 @@ TEST_F(ShapeNodeTest, GridDrawsOnePointLinesAroundItsCellsInOneBatch) {
 
 TEST_F(ShapeNodeTest, LineDrawsOneSegmentBetweenItsEnds) {
     LineNode* line = LineNode::create();
-    EXPECT_EQ(line->getStartPosition(), Point::ZERO);
-    EXPECT_EQ(line->getEndPosition(), Point::ZERO);
+    EXPECT_EQ(line->getStartPosition(), Point::kZero);
+    EXPECT_EQ(line->getEndPosition(), Point::kZero);
     line->setStartPosition(Point(5, 6));
     line->setEndPosition(Point(70, 8));
     const auto& draws = drawAlone(line);

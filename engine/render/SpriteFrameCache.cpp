@@ -16,8 +16,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { retur
 
 namespace {
 // Pictures decode side by side, but never more of their pixels at once
-// than this: a little more than the largest sheet, which the image library
-// alone used to hold twice while decoding it.
+// than this: a little more than the largest sheet, so peak memory stays
+// below what one picture decoded by the image library costs (it holds two
+// copies of the pixels while decoding).
 const std::size_t kDecodedBytesInFlight = std::size_t{8} << 20;
 // That leaves room for a few pictures at once: more threads would only add
 // their start-up and their memory.

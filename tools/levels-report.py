@@ -167,7 +167,9 @@ def main():
            'The star targets are made for people, so they come from the casual player:',
            '`tools/check-levels.sh --tune` lets it play every level with the targets out of reach (by default',
            '60 runs a level), so that no run ends at three stars, and puts the targets where the share of those',
-           'runs that should miss them lies (`star_shares` in `tools/content/stages.py`).',
+           'runs that should miss them lies (`star_shares` in `tools/content/stages.py`). The two-star target',
+           'is then moved, and where need be the three-star target raised, so that the three star marks on',
+           'the score bar stand apart (`spaced`).',
            '',
            'The aims, for the casual player: it wins at least %d %% of its runs on levels 1 to %d and at least' % (
                FIRST_WINS, FIRST_LEVELS),

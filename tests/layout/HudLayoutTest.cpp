@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/Stage.h"
 #include "controls/AbstractButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -168,18 +169,16 @@ protected:
     }
 
     // Parts of one plate may meet where they are made to: anything on its
-    // plate, the score label and the star marks on the score bar, and the
-    // star marks with each other, whose places follow the level's targets.
+    // plate, and the score label and the star marks on the score bar.
     static bool madeToMeet(const Group& group, std::size_t a, std::size_t b, MainGameScene* screen) {
         if (group.stacked || a == 0 || b == 0) return true;
-        auto isStar = [screen](const SceneNode* node) {
-            return node == screen->getStar(1) || node == screen->getStar(2) || node == screen->getStar(3);
+        auto onBar = [screen](const SceneNode* node) {
+            return node == screen->getStar(1) || node == screen->getStar(2) || node == screen->getStar(3) ||
+                   node == screen->getScoreLabel();
         };
-        auto onBar = [&](const SceneNode* node) { return isStar(node) || node == screen->getScoreLabel(); };
         const SceneNode* x = group.parts[a].node;
         const SceneNode* y = group.parts[b].node;
-        if (x == screen->getScoreBar() || y == screen->getScoreBar()) return onBar(x) || onBar(y);
-        return isStar(x) && isStar(y);
+        return (x == screen->getScoreBar() || y == screen->getScoreBar()) && (onBar(x) || onBar(y));
     }
 
     static std::vector<Rect> cells(Board* board) {
@@ -233,6 +232,35 @@ TEST_P(HudLayoutTest, EveryPartIsSeenWhole) {
     for (const std::string& line : faults) report += "\n  " + line;
     EXPECT_TRUE(faults.empty()) << std::get<0>(GetParam()).name << ", level " << level << ", visible "
                                 << ScreenBox::describe(visible) << ":" << report;
+}
+
+// The star marks stand along the score bar where the level's targets put
+// them: no level's targets may bring one over the next.
+TEST(StarMarksTest, StandApartOnEveryLevel) {
+    RealContent content(Size(540, 960));
+    Director& director = Director::getInstance();
+    director.runWithScene(Scene::create());
+    director.step(kFrame);
+    std::vector<std::string> faults;
+    for (int level = 1; level <= UserData::kLevelCount; ++level) {
+        Stage stage;
+        ASSERT_TRUE(Stage::loadStage(stage, ("stages/stage" + std::to_string(level) + ".plist").c_str())) << level;
+        theUserData.setCurrentLevel(level - 1);
+        MainGameScene* screen = MainGameScene::create(level, stage);
+        ASSERT_NE(screen, nullptr) << level;
+        for (int k = 1; k < 3; ++k) {
+            Rect lower = ScreenBox::ownPicture(screen->getStar(k));
+            Rect upper = ScreenBox::ownPicture(screen->getStar(k + 1));
+            if (ScreenBox::overlap(lower, upper))
+                faults.push_back("level " + std::to_string(level) + ": star " + std::to_string(k) + " " +
+                                 ScreenBox::describe(lower) + " overlaps star " + std::to_string(k + 1) + " " +
+                                 ScreenBox::describe(upper));
+        }
+        director.step(kFrame);
+    }
+    std::string report;
+    for (const std::string& line : faults) report += "\n  " + line;
+    EXPECT_TRUE(faults.empty()) << report;
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<FrameShape, int>>& info) {

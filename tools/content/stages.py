@@ -162,6 +162,27 @@ def quantile(values, fraction):
     return v[below] + (v[above] - v[below]) * (at - below)
 
 
+# The play screen sets the star marks along its 133-point score bar at
+# target / three-star target; the marks are 18, 21 and 24 points wide (the
+# 30-point star at scales 0.6, 0.7 and 0.8). Targets closer than their marks
+# would put one star over the next.
+SCORE_BAR = 133.0
+GAP_ONE_TWO = (18 + 21) / 2.0
+GAP_TWO_THREE = (21 + 24) / 2.0
+
+
+def spaced(t1, t2, t3):
+    """The targets with the two-star target moved (and, when the one-star and
+    three-star targets lie too close for it, the three-star target raised) so
+    that no star mark covers another. Rounded to tens, like the targets."""
+    while True:
+        low = int(math.ceil((t1 + t3 * GAP_ONE_TWO / SCORE_BAR) / 10.0)) * 10
+        high = int(math.floor((t3 - t3 * GAP_TWO_THREE / SCORE_BAR) / 10.0)) * 10
+        if low <= high:
+            return t1, min(max(t2, low), high), t3
+        t3 += 10
+
+
 def tune(reports):
     """Star targets from the casual player's measured runs, one line a level."""
     lines = ['# Star targets measured by the casual player: tools/check-levels.sh --tune writes this file.',
@@ -182,7 +203,7 @@ def tune(reports):
         # rounded up, so that no more runs than the share reach a star
         t2 = max(t1 + 10, int(math.ceil(two / 10.0)) * 10)
         t3 = max(t2 + 10, int(math.ceil(three / 10.0)) * 10)
-        lines.append('%d %d %d %d' % (n, t1, t2, t3))
+        lines.append('%d %d %d %d' % ((n,) + spaced(t1, t2, t3)))
     with open(TARGETS_FILE, 'w') as f:
         f.write('\n'.join(lines) + '\n')
 

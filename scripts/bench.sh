@@ -83,7 +83,7 @@ for ((i = 0; i < runs; i++)); do
       # shellcheck disable=SC2086
       strace --seccomp-bpf -f -e trace=execve,write,exit_group -ttt -o "$out/strace.tmp" \
         "$build/app/pellory" --headless --frames 1 --fixed-dt --data-dir "$data" $args >/dev/null 2>&1
-      awk -v name="$name" 'NR == 1 { t0 = $2 } /frames, / && !f { f = $2 } /exit_group/ { e = $2 }
+      awk -v name="$name" 'NR == 1 { t0 = $2 } /[0-9] frames [(,]/ && !f { f = $2 } /exit_group/ { e = $2 }
         END { printf "traced-%s %d %d\n", name, (f - t0) * 1e6, (e - t0) * 1e6 }' "$out/strace.tmp" >>"$out/process.txt"
     fi
   done

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "board/Board.h"
-
-namespace {
-float drawFraction() { return static_cast<float>(lrand48()) / 2147483648.0f; }
-}  // namespace
+#include "engine/base/Random.h"
 
 CasualPlanner::CasualPlanner(const Board& board, float timeLeft) : planner_(board, timeLeft) {
     planner_.setPeachReach(kPeachReach);
@@ -17,7 +14,7 @@ CasualPlanner::CasualPlanner(const Board& board, float timeLeft) : planner_(boar
 MovePlanner::Move CasualPlanner::plan() {
     MovePlanner::LinkScope scope;
     scope.cells = glance();
-    scope.maxLength = kShortestWanted + static_cast<int>(lrand48() % (kLongestLink - kShortestWanted + 1));
+    scope.maxLength = kShortestWanted + randomBelow(kLongestLink - kShortestWanted + 1);
     MovePlanner::Move seen = planner_.planLink(scope);
     // Seeing nothing where it looked, it looks over the rest of the board.
     if (seen.kind == MovePlanner::Kind::None) {
@@ -28,7 +25,7 @@ MovePlanner::Move CasualPlanner::plan() {
     MovePlanner::Move special = MovePlanner::better(planner_.planKnife(), planner_.planBomb());
     if (special.kind == MovePlanner::Kind::None) return link;
     if (link.kind == MovePlanner::Kind::None) return special;
-    bool tempted = drawFraction() < kSpecialChance;
+    bool tempted = randomFraction() < kSpecialChance;
     return tempted && special.value > link.value ? special : link;
 }
 
@@ -59,10 +56,10 @@ std::uint64_t CasualPlanner::glance() const {
 }
 
 float CasualPlanner::drawThinkSeconds() {
-    return kLeastThinkSeconds + (kMostThinkSeconds - kLeastThinkSeconds) * drawFraction();
+    return kLeastThinkSeconds + (kMostThinkSeconds - kLeastThinkSeconds) * randomFraction();
 }
 
 void CasualPlanner::slip(MovePlanner::Move& move) {
     if (move.kind != MovePlanner::Kind::Link || static_cast<int>(move.path.size()) <= Board::kDefaultMinLinkLength) return;
-    if (drawFraction() < kSlipChance) move.path.pop_back();
+    if (randomFraction() < kSlipChance) move.path.pop_back();
 }

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <malloc.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -10,6 +9,7 @@
 #include "app/DesktopProgram.h"
 #include "app/ProgramOptions.h"
 #include "app/StopSignals.h"
+#include "engine/base/LargeBlocks.h"
 #include "engine/base/StopRequest.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/sdl/DesktopServices.h"
@@ -65,11 +65,7 @@ int main(int argc, char** argv) {
     // The game writes its progress and settings whole as it saves them, so
     // nothing at exit needs the sound device: the process closes it.
     SdlAudioBackend::leaveDeviceToProcessExit();
-    // Pictures of a megabyte or more get mappings of their own, given back
-    // when freed. Left to itself, the allocator raises this bound to the
-    // largest block freed so far (the first sprite sheet) and then keeps
-    // the freed pages of every later picture: megabytes of peak for nothing.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    giveLargeBlocksBackWhenFreed();
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "engine/base/LargeBlocks.h"
 #include "engine/render/CountingRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/DesktopInput.h"
@@ -145,6 +146,7 @@ void report(const char* mode, const LevelRun& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    giveLargeBlocksBackWhenFreed();
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,

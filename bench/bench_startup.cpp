@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/LargeBlocks.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
@@ -73,6 +74,7 @@ bool isTitleReady(const Director& director) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    giveLargeBlocksBackWhenFreed();
     int level = 0;
     bool steps = false;
     int pairs = 0;

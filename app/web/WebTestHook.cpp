@@ -127,6 +127,7 @@ private:
             text_ += std::to_string(theUserData.getNumberOfStars(level));
         }
         text_ += "]";
+        text_ += std::string(",\"soundOn\":") + (theUserData.isSoundOn() ? "true" : "false");
     }
 
     std::string text_;

@@ -17,6 +17,8 @@ const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, h
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 // Nothing may hang: the whole run has a deadline of its own.
 const RUN_LIMIT_MS = 10 * 60 * 1000;
+// The play screen's sound switch on its level plate.
+const SOUND_BUTTON = 4;
 // Fruit kinds link with their own kind; the others (peach and the specials) are left alone.
 const FRUIT_KINDS = 8;
 
@@ -307,6 +309,27 @@ async function run(browser) {
     await sleep(1800);
     await shoot('phone-map-after-reload');
     return `${stars} stars`;
+  });
+  await (won ? check : skip)('a reload keeps the sound switch', async () => {
+    const level1 = await toPage(buttonOf(await state(), 1));
+    await page.mouse.click(level1.x, level1.y);
+    await waitFor('the start panel', (st) => st.level && st.buttons.some((b) => b.id === 0), 10000);
+    await sleep(1800);
+    const play = await toPage(buttonOf(await state(), 0));
+    await page.touchscreen.tap(play.x, play.y);
+    await sleep(1500);
+    const before = (await state()).soundOn;
+    const sound = await toPage(buttonOf(await state(), SOUND_BUTTON));
+    await page.touchscreen.tap(sound.x, sound.y);
+    const switched = await waitFor('the sound switched', (st) => st.soundOn !== before, 5000);
+    if (switched.soundOn === before) throw new Error(`the sound button left the sound ${before ? 'on' : 'off'}`);
+    await page.waitForFunction(() => !Module.pelloryStorage?.busy, { timeout: 10000 });
+    await sleep(500);
+    await page.reload({ waitUntil: 'load', timeout: 60000 });
+    const after = await waitForScreen(/^(SplashScene|MainMenuScene)$/, 60000);
+    if (after.soundOn !== switched.soundOn)
+      throw new Error(`the sound is ${after.soundOn ? 'on' : 'off'} after the reload, ${switched.soundOn ? 'on' : 'off'} before`);
+    return `sound switched ${switched.soundOn ? 'on' : 'off'} and kept`;
   });
   await (loaded ? check : skip)('the game keeps its shape in a desktop window and a turned phone', async () => {
     const shapes = [DESKTOP, { ...PHONE, width: PHONE.height, height: PHONE.width }];

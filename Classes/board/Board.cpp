@@ -841,20 +841,24 @@ void Board::onBombFinishCountDown(Bomb* bomb) {
 }
 
 void Board::onBombFired(Bomb* bomb) {
-    // Only bombs already on the board when the first of a chain went off take
-    // part in it: one that a refill drops meanwhile waits for its own turn,
-    // or a board thick with bombs would blast and refill without end.
-    bool outermost = blastBombs.empty();
+    // Every bomb in the lines joins the chain, those a blast's refill drops
+    // too, until the chain has had one blast a cell; past that only the bombs
+    // that were on the board when it began still join, or a board thick with
+    // bombs would blast and refill without end.
+    bool outermost = chainBlasts == 0;
     if (outermost) {
         for (Item* item : itemCells)
             if (item && item->isBomb()) blastBombs.insert(item);
     }
+    ++chainBlasts;
     int row = bomb->getRow();
     int column = bomb->getColumn();
     blastBombs.erase(bomb);
     removeItem(bomb);
     // Other bombs in the lines go off first, each with its own refill.
-    auto chains = [this](Item* item) { return item && blastBombs.count(item) > 0; };
+    auto chains = [this](Item* item) {
+        return item && item->isBomb() && (blastBombs.count(item) > 0 || chainBlasts < rows * columns);
+    };
     for (int r = 0; r < rows; ++r)
         if (Item* item = cell(r, column); r != row && chains(item)) onBombFired(static_cast<Bomb*>(item));
     for (int c = 0; c < columns; ++c)
@@ -866,7 +870,10 @@ void Board::onBombFired(Bomb* bomb) {
     onFruitBeCut(row, column, kBlastClears, 0);
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
     playSound(kBombSound);
-    if (outermost) blastBombs.clear();
+    if (outermost) {
+        blastBombs.clear();
+        chainBlasts = 0;
+    }
 }
 
 void Board::onItemIsFiredByBomb(Item* item) {

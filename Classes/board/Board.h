@@ -221,8 +221,10 @@ private:
     KnifeStroke knifeStroke;
     // Empty cells of each column while the gaps close.
     std::vector<int> gapsPerColumn;
-    // While a held bomb's blast runs: the bombs that may still join it.
+    // While a held bomb's chain runs: the bombs on the board when it began,
+    // which always join it, and its blasts so far.
     std::unordered_set<const Item*> blastBombs;
+    int chainBlasts = 0;
 };
 
 // The board of the running level; set by the play screen before construct().

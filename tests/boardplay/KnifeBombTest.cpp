@@ -155,9 +155,10 @@ TEST_F(BoardPlayTest, HeldBombsClearTheirRowsAndColumns) {
 
 // Refills that bring nothing but bombs: the held bomb at (0, 3) sets off the
 // one at (2, 3), whose refill fills column 3 with new bombs before the held
-// one's scan of that column goes on. Those wait for a blast of their own;
-// the chain stays at the two bombs that were there when it began.
-TEST_F(BoardPlayTest, BombsDroppedByABlastsRefillAreNotPartOfIt) {
+// one's scan of that column goes on. Those join the chain, and the bombs
+// their refills drop, until it has had one blast a cell; the rest wait for
+// a blast of their own.
+TEST_F(BoardPlayTest, BombsDroppedByABlastsRefillJoinItUpToOneBlastACell) {
     RecordedAudio audio;
     theUserData.setSoundOn(true);
     build({".......", ".......", ".......", ".......", "...*...", ".......", "...*..."},
@@ -168,7 +169,7 @@ TEST_F(BoardPlayTest, BombsDroppedByABlastsRefillAreNotPartOfIt) {
     EXPECT_EQ(events.names(), std::vector<std::string>{"onBombWillExplode"});
     EXPECT_EQ(board->GetNumberOfSpaceOnBoard(), 0);
     const auto effects = audio.contentNames(AudioCall::Kind::PlayEffect);
-    EXPECT_EQ(std::count(effects.begin(), effects.end(), "sounds/Bomb.mp3"), 2) << "one blast for each bomb";
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "sounds/Bomb.mp3"), kSize * kSize) << "one blast a cell";
     finger.up();
     int bombs = 0;
     for (int row = 0; row < kSize; ++row)

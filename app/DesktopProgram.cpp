@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include "app/GameFrame.h"
-#include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/StopRequest.h"
 #include "engine/io/FileUtils.h"
@@ -23,14 +22,6 @@ constexpr double kWindowSettleSeconds = 1.0;
 double secondsSince(std::uint64_t start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) /
            static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-void enterBackground() {
-    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
-}
-
-void enterForeground() {
-    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
 }
 }  // namespace
 
@@ -135,7 +126,6 @@ int DesktopProgram::run(const GameLauncher& launchGame) {
 void DesktopProgram::runFrames() {
     Director& director = Director::getInstance();
     SdlEventTranslator translator(input_);
-    translator.setLifeCycle(enterBackground, enterForeground);
     if (window_.get()) {
         translator.setWindowHandlers([this, &translator] { fitOutputToWindow(translator); },
                                      [this] { window_.toggleFullscreen(); });
@@ -202,8 +192,9 @@ void DesktopProgram::fitOutputToWindow(SdlEventTranslator& translator) {
 }
 
 void DesktopProgram::saveWindowSettingsIfChanged(bool settled) {
+    if (!window_.get()) return;
     WindowSettings now = window_.getSettings();
-    if (!window_.get() || now == savedWindow_) return;
+    if (now == savedWindow_) return;
     if (settled && secondsSince(windowChangedAt_) < kWindowSettleSeconds) return;
     // Tried once per change: a store that cannot be written says so once.
     savedWindow_ = now;

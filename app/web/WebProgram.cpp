@@ -7,7 +7,6 @@
 
 #include "app/GameFrame.h"
 #include "app/web/BrowserStorage.h"
-#include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
@@ -41,13 +40,6 @@ bool WebProgram::start() {
         reportFailureToPage("The game could not start in this browser.");
         return false;
     }
-    translator_.setLifeCycle(
-        [] {
-            if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
-        },
-        [] {
-            if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
-        });
     lastFrameMs_ = emscripten_get_now();
     return true;
 }

@@ -1,11 +1,20 @@
 #include "engine/sdl/SdlEventTranslator.h"
 
+#include "engine/base/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/DesktopInput.h"
 
 void SdlEventTranslator::setPixelScale(float sx, float sy) {
     pixelScaleX_ = sx;
     pixelScaleY_ = sy;
+}
+
+void SdlEventTranslator::tellApplicationItEnteredBackground() {
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void SdlEventTranslator::tellApplicationItWillEnterForeground() {
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
 }
 
 void SdlEventTranslator::setLifeCycle(std::function<void()> enteredBackground,

@@ -24,6 +24,7 @@ public:
     // Window points to output pixels, for displays whose pixels are finer
     // than the window's points.
     void setPixelScale(float sx, float sy);
+    // By default the running Application is told; a test may listen instead.
     void setLifeCycle(std::function<void()> enteredBackground, std::function<void()> willEnterForeground);
     void setWindowHandlers(std::function<void()> sizeChanged, std::function<void()> toggleFullscreen);
 
@@ -41,12 +42,14 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void enterBackground();
     void enterForeground();
+    static void tellApplicationItEnteredBackground();
+    static void tellApplicationItWillEnterForeground();
 
     DesktopInput& input_;
     float pixelScaleX_ = 1;
     float pixelScaleY_ = 1;
-    std::function<void()> enteredBackground_;
-    std::function<void()> willEnterForeground_;
+    std::function<void()> enteredBackground_ = tellApplicationItEnteredBackground;
+    std::function<void()> willEnterForeground_ = tellApplicationItWillEnterForeground;
     std::function<void()> sizeChanged_;
     std::function<void()> toggleFullscreen_;
     std::map<SDL_FingerID, int> fingers_;

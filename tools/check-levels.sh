@@ -10,7 +10,7 @@
 # out of reach (M runs, 60 unless given), puts the star targets where the
 # measured runs say (tools/content/stage-targets.txt), writes
 # Resources/stages again and then checks them. The bot is built in build-bot
-# (BUILD_DIR overrides). Installs gnuplot with apt-get when it is missing.
+# (BUILD_DIR overrides). Installs what is missing (gnuplot among it) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,12 +28,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-if ! command -v gnuplot >/dev/null; then
-  echo "installing: gnuplot-nox"
-  SUDO=; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends gnuplot-nox
-fi
+bash scripts/install-deps.sh
 
 started=$(date +%s)
 build=${BUILD_DIR:-build-bot}

@@ -459,7 +459,7 @@ Point MainGameScene::getStubPosition(ProgressTimer* bar) {
 void MainGameScene::onTimeOut() {
     setInteractionEnabled(false);
     setPaused(false);
-    endUnderway_ = false;
+    endUnderway_ = true;
     ending = true;
     endCountdown = kEndDelay;
     board->setTouchEnable(false);
@@ -468,6 +468,7 @@ void MainGameScene::onTimeOut() {
 }
 
 void MainGameScene::endGame() {
+    endUnderway_ = true;
     if (score < stage.getTarget())
         onLoseGame();
     else
@@ -523,11 +524,11 @@ void MainGameScene::onActionPerformed(EngineObject*, int action) {
     }
 }
 
-// The pause button and the back keys: the screen stops under the veil. While
-// the level is being decided they wait: a pause would hold its end, and the
-// pause panel could resume play in the middle of it or leave for the map with
-// the result undecided. The end panel, which stores the result first, answers
-// them once it shows.
+// The pause button and the back keys: the screen stops under the veil. Once
+// the level is ending they are not the screen's: a pause would hold its end,
+// and the pause panel could resume play in the middle of it or leave for the
+// map with the result undecided. The end panel, which stores the result
+// first, answers them once it shows, alone.
 bool MainGameScene::showPausePanel() {
     if (isLevelBeingDecided()) return false;
     setPaused(true);

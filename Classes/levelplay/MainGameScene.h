@@ -113,9 +113,10 @@ public:
     int getCurrentMove() const { return currentMove; }
     int getCurrentTarget() const { return currentTarget; }
     bool isEnding() const { return ending; }
-    // From the first step that ends the level until its end panel shows:
-    // a pause or a departure now would lose the result.
-    bool isLevelBeingDecided() const { return ending || endUnderway_; }
+    // From the first step that ends the level until a retry: a pause or a
+    // departure before the end panel shows would lose the result, and once it
+    // shows the panel alone answers the keys.
+    bool isLevelBeingDecided() const { return endUnderway_; }
     const Stage& getStage() const { return stage; }
     Board* getBoard() const { return board; }
     // Null once play has started.
@@ -195,8 +196,9 @@ private:
     SkeletonAnimation* mascot = nullptr;
     // Zero-based; a win moves the progress on, a replay comes back to it.
     int playedLevel_ = 0;
-    // The fire after a knife cut a bomb, or an expiring hourglass, runs
-    // towards onTimeOut.
+    // Raised by the first step towards the end (the fire after a knife cut a
+    // bomb, an expiring hourglass, the time or moves running out, no link
+    // left) and lowered only by a retry.
     bool endUnderway_ = false;
 };
 

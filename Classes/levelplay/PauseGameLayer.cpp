@@ -37,7 +37,7 @@ void PauseGameLayer::onActionPerformed(EngineObject*, int actionId) {
 }
 
 void PauseGameLayer::onBackPressed() {
-    // The level is being decided; its end panel answers the key once it shows.
+    // The level is ending; its end panel answers the key once it shows.
     if (l_pScene && l_pScene->isLevelBeingDecided()) return;
     goHome();
 }

@@ -301,6 +301,27 @@ TEST_F(PlayScreenTest, TheBackKeysDuringTheEndCountdownKeepTheResult) {
     EXPECT_FALSE(stored.isLevelUnlocked(2));
 }
 
+// Once the end panel shows, a back key is its alone: the screen does not
+// pause under it (with an ad of its own), and the panel takes the player to
+// the map. (Win and lose panels share that answer.)
+TEST_F(PlayScreenTest, ABackKeyOnTheEndPanelIsAnsweredByThePanelAlone) {
+    LogCapture log;
+    start(2);
+    screen->setScore(stage.getTarget());
+    screen->onTimeOut();
+    step(2 * kSecond);
+    ASSERT_TRUE(hasPanel("WinGameLayer"));
+    ASSERT_EQ(log.count("showInterstitialAd"), 1u);
+    director().dispatchKey(KeyCode::Back, true);
+    director().dispatchKey(KeyCode::Back, false);
+    step(3 * kSecond);
+    EXPECT_FALSE(screen->getPausePanel()->isVisible());
+    EXPECT_EQ(log.count("showInterstitialAd"), 1u) << "no second ad for a pause";
+    Scene* running = director().getRunningScene();
+    ASSERT_FALSE(running->getChildren().empty());
+    EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
+}
+
 // The two ways into the end that first hold the screen paused until they
 // hand the level to the end countdown.
 const struct EndUnderway {

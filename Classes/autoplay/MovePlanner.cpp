@@ -92,21 +92,24 @@ MovePlanner::Move MovePlanner::planLink(const LinkScope& linkScope) {
     int starts = 0;
     for (int index = 0; index < static_cast<int>(squares.size()); ++index)
         starts += squares[index].linkable && (scope.cells & bit(index));
-    if (starts == 0) return best;
-    // Every start gets its share, so a crowded corner cannot starve the rest.
-    int share = kSearchBudget / starts;
-    for (int index = 0; index < static_cast<int>(squares.size()); ++index) {
-        if (!squares[index].linkable || !(scope.cells & bit(index))) continue;
-        budget = share;
-        pushLinkCell(index);
-        extendLink(squares[index].kind, best);
-        popLinkCell();
+    if (starts > 0) {
+        // Every start gets its share, so a crowded corner cannot starve the rest.
+        int share = kSearchBudget / starts;
+        for (int index = 0; index < static_cast<int>(squares.size()); ++index) {
+            if (!squares[index].linkable || !(scope.cells & bit(index))) continue;
+            budget = share;
+            pushLinkCell(index);
+            extendLink(squares[index].kind, best);
+            popLinkCell();
+        }
     }
+    // The scope is this search's alone: later searches and counts see the
+    // whole board.
+    scope = LinkScope();
     return best;
 }
 
 MovePlanner::Move MovePlanner::planStraightLink() {
-    scope = LinkScope();
     Move best;
     // Right, up, up-right and up-left: each line is walked from both ends by
     // starting at every cell.

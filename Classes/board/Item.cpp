@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/ItemType.h"
+#include "board/Stage.h"
 #include "common/MySkeletonAnimation.h"
 #include "engine/action/Repeat.h"
 #include "engine/action/ScaleActions.h"
@@ -22,6 +23,7 @@ constexpr float kPressedScale = 1.13f;
 constexpr std::uint8_t kFiredGrey = 32;
 
 const char* const kIceAnimations[] = {"BangA", "BangB", "BangC"};
+static_assert(sizeof kIceAnimations / sizeof kIceAnimations[0] == Stage::kMaxFrozenLevel, "one ice picture a level");
 }  // namespace
 
 Item::Item() = default;
@@ -202,7 +204,7 @@ void Item::setFrozen(int level) {
     if (!iceSkeleton) return;
     if (level == 0) {
         iceSkeleton->setVisible(false);
-    } else if (level >= 1 && level <= 3) {
+    } else if (level >= 1 && level <= Stage::kMaxFrozenLevel) {
         iceSkeleton->setVisible(true);
         iceSkeleton->setAnimation(0, kIceAnimations[level - 1], true);
     }

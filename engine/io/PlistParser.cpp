@@ -12,8 +12,9 @@
 namespace {
 // Text is kept as it stands, blanks and line ends included (a <string> of
 // spaces is a value); comments, processing instructions and the document
-// type declaration are dropped.
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata;
+// type declaration are dropped. References are decoded here rather than by
+// the library, which lets unknown entities and a bare '&' through.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_ws_pcdata;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -51,6 +52,49 @@ std::string describe(const pugi::xml_node& node, const pugi::xml_node& parent) {
     }
     if (isText(node)) return "text " + excerpt(node.value());
     return std::string("<") + node.name() + ">";
+}
+
+void appendUtf8(std::string& out, unsigned long codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+// A character XML allows in a document: no NUL or other C0 control but tab
+// and line ends, no surrogate, no U+FFFE/U+FFFF, nothing past U+10FFFF.
+bool isXmlChar(unsigned long c) {
+    if (c < 0x20) return c == 0x9 || c == 0xA || c == 0xD;
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    return c <= 0xFFFD || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The digits of a character reference; false when there are none, one is
+// not of the base, or the character is not one XML allows.
+bool parseCodePoint(const std::string& digits, int base, unsigned long& value) {
+    if (digits.empty()) return false;
+    value = 0;
+    for (char c : digits) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return false;
+        value = value * static_cast<unsigned long>(base) + static_cast<unsigned long>(digit);
+        if (value > 0x10FFFF) return false;  // also keeps the sum from overflowing
+    }
+    return isXmlChar(value);
 }
 
 const char* typeName(Value::Type type) {
@@ -95,6 +139,7 @@ bool PlistParser::parseDocument(const pugi::xml_node& document, Value& root) {
     if (!plist) return fail(document, "no <plist> element");
     if (std::string(plist.name()) != "plist")
         return fail(plist, "expected <plist>, found " + describe(plist, document));
+    if (!checkAttributes(plist)) return false;
     pugi::xml_node value = plist.first_child();
     if (!skipBlanks(value)) return false;
     if (!value) return fail(plist, "<plist> holds no value");
@@ -114,6 +159,7 @@ bool PlistParser::parseDocument(const pugi::xml_node& document, Value& root) {
 bool PlistParser::parseValue(const pugi::xml_node& element, int depth, Value& out) {
     if (depth > kMaxDepth)
         return fail(element, "values nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!checkAttributes(element)) return false;
     const std::string name = element.name();
     if (name == "dict") {
         out = Value(ValueMap{});
@@ -147,7 +193,7 @@ bool PlistParser::parseDictionary(const pugi::xml_node& element, int depth, Valu
         if (node.type() != pugi::node_element || std::string(node.name()) != "key")
             return fail(node, "expected <key> or </dict>, found " + describe(node, element));
         std::string key;
-        if (!readText(node, key)) return false;
+        if (!checkAttributes(node) || !readText(node, key)) return false;
         pugi::xml_node value = node.next_sibling();
         if (!skipBlanks(value)) return false;
         if (!value || value.type() != pugi::node_element || std::string(value.name()) == "key")
@@ -215,8 +261,61 @@ bool PlistParser::readText(const pugi::xml_node& element, std::string& text) {
             std::string end = "</" + std::string(element.name()) + ">";
             return fail(node, "expected text or " + end + ", found " + describe(node, element));
         }
-        text += node.value();
+        if (node.type() == pugi::node_cdata) {
+            text += node.value();
+        } else if (!decode(node.value(), node.offset_debug(), text)) {
+            return false;
+        }
     }
+    return true;
+}
+
+bool PlistParser::checkAttributes(const pugi::xml_node& element) {
+    std::string ignored;
+    for (pugi::xml_attribute attribute : element.attributes()) {
+        // The library keeps no place for attributes; the element's will do.
+        if (!decode(attribute.value(), element.offset_debug(), ignored)) return false;
+    }
+    return true;
+}
+
+bool PlistParser::decode(const char* raw, std::ptrdiff_t offset, std::string& out) {
+    static const std::size_t kLongestReference = 10;  // "#x10FFFF" and a little slack
+    static const struct {
+        const char* name;
+        char character;
+    } kNamed[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+    const std::string text = raw;
+    std::size_t done = 0;
+    for (std::size_t start = text.find('&'); start != std::string::npos; start = text.find('&', done)) {
+        out.append(text, done, start - done);
+        // Text and attribute values stand in the source as they are, so the
+        // offset of the '&' gives its line.
+        const std::ptrdiff_t at = offset < 0 ? offset : offset + static_cast<std::ptrdiff_t>(start);
+        const std::size_t end = text.find(';', start + 1);
+        if (end == std::string::npos || end - start - 1 > kLongestReference)
+            return failAt(at, "'&' that does not start an entity or character reference");
+        const std::string reference = text.substr(start + 1, end - start - 1);
+        done = end + 1;
+        bool known = false;
+        for (const auto& named : kNamed) {
+            if (reference == named.name) {
+                out += named.character;
+                known = true;
+            }
+        }
+        if (known) continue;
+        if (!reference.empty() && reference[0] == '#') {
+            bool hex = reference.size() > 1 && (reference[1] == 'x' || reference[1] == 'X');
+            unsigned long codePoint = 0;
+            if (!parseCodePoint(reference.substr(hex ? 2 : 1), hex ? 16 : 10, codePoint))
+                return failAt(at, "invalid character reference \"&" + reference + ";\"");
+            appendUtf8(out, codePoint);
+            continue;
+        }
+        return failAt(at, "unknown entity \"&" + reference + ";\"");
+    }
+    out.append(text, done, std::string::npos);
     return true;
 }
 
@@ -229,8 +328,12 @@ bool PlistParser::skipBlanks(pugi::xml_node& node) {
 }
 
 bool PlistParser::fail(const pugi::xml_node& where, std::string message) {
+    return failAt(where.offset_debug(), std::move(message));
+}
+
+bool PlistParser::failAt(std::ptrdiff_t offset, std::string message) {
     error_ = std::move(message);
-    errorLine_ = lineAt(where.offset_debug());
+    errorLine_ = lineAt(offset);
     return false;
 }
 

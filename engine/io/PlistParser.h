@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/io/Value.h"
@@ -29,9 +30,15 @@ private:
     bool parseReal(const pugi::xml_node& element, Value& out);
     bool parseEmptyElement(const pugi::xml_node& element);
     bool readText(const pugi::xml_node& element, std::string& text);
+    // Attribute values are not used, but are held to the same rules as text.
+    bool checkAttributes(const pugi::xml_node& element);
+    // Appends `raw` to `out` with its entity and character references
+    // replaced; `offset` is where `raw` starts in the source, for errors.
+    bool decode(const char* raw, std::ptrdiff_t offset, std::string& out);
     // Moves `node` past blank text; other text is an error.
     bool skipBlanks(pugi::xml_node& node);
     bool fail(const pugi::xml_node& where, std::string message);
+    bool failAt(std::ptrdiff_t offset, std::string message);
     int lineAt(std::ptrdiff_t offset) const;
 
     const std::string& xml_;

@@ -52,6 +52,9 @@ TEST(Plist, ReadsEveryValueKindWithEntitiesAndNesting) {
     EXPECT_EQ(map.size(), 11u);
 
     EXPECT_EQ(FileUtils::parseValueMap("\xEF\xBB\xBF" + wrap("<dict><key>a</key><true/></dict>"), "bom").size(), 1u);
+    ValueMap keys =
+        FileUtils::parseValueMap(wrap("<dict id=\"a &amp; b\"><key>x &lt;&#38;&gt; y</key><true/></dict>"), "keys");
+    EXPECT_EQ(keys.count("x <&> y"), 1u);
     EXPECT_TRUE(errorLines(log).empty()) << joinedLines(log);
 }
 
@@ -82,6 +85,14 @@ TEST(Plist, MalformedInputGivesAnEmptyMapAndOneErrorWithItsLine) {
         {"<plist>\n<dict>\n<key>a</key>\n<string>x</string>\n", 4, "Start-end tags mismatch"},
         {"<plist><dict><key>a</key><string>x</dict></plist>", 1, "Start-end tags mismatch"},
         {"<plist><dict><key>a</key>\n<date>2020</date></dict></plist>", 2, "unknown element <date>"},
+        {"<plist><dict><key>a</key><string>&nbsp;</string></dict></plist>", 1, "unknown entity \"&nbsp;\""},
+        {"<plist><dict><key>a</key><string>&#0;</string></dict></plist>", 1, "invalid character reference"},
+        {"<plist><dict><key>a</key><string>&#xD800;</string></dict></plist>", 1, "invalid character reference"},
+        {"<plist><dict><key>a</key><string>fish & chips</string></dict></plist>", 1, "'&' that does not start"},
+        {"<plist><dict><key>a</key><string>&#x110000;&#x1;</string></dict></plist>", 1, "invalid character reference"},
+        // The line is the reference's own, not where its text starts.
+        {"<plist><dict><key>a</key><string>&#x9;\n&#1;</string></dict></plist>", 2, "invalid character reference"},
+        {"<plist version=\"&nbsp;\"><dict/></plist>", 1, "unknown entity \"&nbsp;\""},
         {"<plist><dict><key>a</key><string>x<b/></string></dict></plist>", 1, "expected text or </string>, found <b>"},
         {"<plist><dict><key>a</key><integer>12a</integer></dict></plist>", 1, "is not a decimal integer"},
         {"<plist><dict><key>a</key><integer>4294967296</integer></dict></plist>", 1, "is out of range"},

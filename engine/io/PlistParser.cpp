@@ -13,8 +13,9 @@ namespace {
 // Text is kept as it stands, blanks and line ends included (a <string> of
 // spaces is a value); comments, processing instructions and the document
 // type declaration are dropped. References are decoded here rather than by
-// the library, which lets unknown entities and a bare '&' through.
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_ws_pcdata;
+// the library, which lets unknown entities and a bare '&' through. As a
+// fragment the document keeps the text around <plist>, which must be blank.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_fragment;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -135,7 +136,11 @@ ValueMap PlistParser::parse(const std::string& xml, const std::string& nameForEr
 
 bool PlistParser::parseDocument(const pugi::xml_node& document, Value& root) {
     pugi::xml_node plist = document.first_child();
-    while (plist && plist.type() != pugi::node_element) plist = plist.next_sibling();
+    while (plist && plist.type() != pugi::node_element) {
+        if (isText(plist) && !isBlankText(plist))
+            return fail(plist, "text " + excerpt(plist.value()) + " outside <plist>");
+        plist = plist.next_sibling();
+    }
     if (!plist) return fail(document, "no <plist> element");
     if (std::string(plist.name()) != "plist")
         return fail(plist, "expected <plist>, found " + describe(plist, document));
@@ -152,6 +157,8 @@ bool PlistParser::parseDocument(const pugi::xml_node& document, Value& root) {
     for (pugi::xml_node rest = plist.next_sibling(); rest; rest = rest.next_sibling()) {
         if (rest.type() == pugi::node_element)
             return fail(rest, "unexpected <" + std::string(rest.name()) + "> after </plist>");
+        if (isText(rest) && !isBlankText(rest))
+            return fail(rest, "text " + excerpt(rest.value()) + " outside <plist>");
     }
     return true;
 }

@@ -103,6 +103,8 @@ TEST(Plist, MalformedInputGivesAnEmptyMapAndOneErrorWithItsLine) {
         {"<plist><dict><key>a</key><true>yes</true></dict></plist>", 1, "unexpected text \"yes\""},
         {"<plist><dict/></plist><dict/>", 1, "unexpected <dict> after </plist>"},
         {"<plist><dict/><dict/></plist>", 1, "expected </plist> after the root value"},
+        {"junk<plist><dict/></plist>junk", 1, "text \"junk\" outside <plist>"},
+        {"<?xml version=\"1.0\"?>\n<plist><dict/></plist>\n\n<![CDATA[x]]>", 4, "text \"x\" outside <plist>"},
         {"<plist>\n<!-- never closed <dict/></plist>", 2, "Error parsing comment"},
         {"<plist><dict><key a=1>a</key><true/></dict></plist>", 1, "Error parsing element attribute"},
         {"<plist></plist>", 1, "<plist> holds no value"},

@@ -196,13 +196,7 @@ bool collectImageData(ChunkReader& chunks, std::vector<std::uint8_t>& joined, co
 }
 }  // namespace
 
-bool PngDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& problem) {
-    if (decodeOffFrameThread(bytes, out)) return true;
-    problem = "not a picture this decoder takes";
-    return false;
-}
-
-bool PngDecoder::decodeOffFrameThread(const std::vector<std::uint8_t>& bytes, Image& out) {
+bool PngDecoder::decodeOffFrameThread(const std::vector<std::uint8_t>& bytes, Image& out) const {
     if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) return false;
     ChunkReader chunks(bytes);
     Chunk first;

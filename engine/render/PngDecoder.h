@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/render/ImageDecoder.h"
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Texture.h"
 
 // The pictures the content is made of: 8-bit RGBA PNG, not interlaced.
 // Inflating with libdeflate and unfiltering in the picture's own buffer, it
@@ -9,8 +12,7 @@
 // declines, so the general decoder gives its own verdict; built without
 // libdeflate, it declines everything.
 // It keeps no state, so any thread may use it at any time.
-class PngDecoder : public ImageDecoder {
+class PngDecoder {
 public:
-    bool decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& problem) override;
-    bool decodeOffFrameThread(const std::vector<std::uint8_t>& bytes, Image& out) override;
+    bool decodeOffFrameThread(const std::vector<std::uint8_t>& bytes, Image& out) const;
 };

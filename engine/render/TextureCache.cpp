@@ -17,6 +17,10 @@ TextureCache& TextureCache::getInstance() {
 }
 
 Texture* TextureCache::addImage(const std::string& name) {
+    // Most calls find the picture made already: no pool for them.
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second.get();
+    if (failed_.count(name)) return nullptr;
     WorkerPool here(0);
     PendingImage pending = requestImage(name, here);
     return finishImage(pending);

@@ -5,8 +5,9 @@
 
 #include "engine/sdl/SdlSurfacePixels.h"
 
+// The fast decoder has had its try off the frame thread already; what comes
+// here is what it declined.
 bool SdlImageDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& problem) {
-    if (png_.decodeOffFrameThread(bytes, out)) return true;
     if (bytes.empty()) {
         problem = "the file is empty";
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/PngDecoder.h"
 
 // Decodes pictures into RGBA rows from the top: the content's own kind of

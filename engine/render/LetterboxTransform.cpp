@@ -37,11 +37,18 @@ void LetterboxTransform::update() {
     frame_.scaleY = view_.scaleY * fit_;
     frame_.viewportX = offsetX + view_.viewportX * fit_;
     frame_.viewportY = offsetY + view_.viewportY * fit_;
-    // The view's own clip, carried over: its bars and the bars around it.
-    int left = static_cast<int>(std::lround(offsetX + view_.clipX * fit_));
-    int top = static_cast<int>(std::lround(offsetY + view_.clipY * fit_));
-    int right = static_cast<int>(std::lround(offsetX + (view_.clipX + view_.clipWidth) * fit_));
-    int bottom = static_cast<int>(std::lround(offsetY + (view_.clipY + view_.clipHeight) * fit_));
+    // The view's own clip, carried over: its bars and the bars around it. A
+    // view with no clip covers its whole frame, which here is not the whole
+    // output.
+    bool clipped = view_.clipWidth > 0 && view_.clipHeight > 0;
+    float clipX = clipped ? view_.clipX : 0;
+    float clipY = clipped ? view_.clipY : 0;
+    float clipWidth = clipped ? view_.clipWidth : view_.outputWidth;
+    float clipHeight = clipped ? view_.clipHeight : view_.outputHeight;
+    int left = static_cast<int>(std::lround(offsetX + clipX * fit_));
+    int top = static_cast<int>(std::lround(offsetY + clipY * fit_));
+    int right = static_cast<int>(std::lround(offsetX + (clipX + clipWidth) * fit_));
+    int bottom = static_cast<int>(std::lround(offsetY + (clipY + clipHeight) * fit_));
     frame_.clipX = left;
     frame_.clipY = top;
     frame_.clipWidth = right - left;

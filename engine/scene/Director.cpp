@@ -139,16 +139,18 @@ void Director::step(float dt) {
     scheduler_.update(dt);
     if (nextScene_) setNextScene();
 
-    if (runningScene_) runningScene_->visit(renderer_, AffineTransform::kIdentity);
-    drawFrame();
-    AutoreleasePool::getInstance().drain();
+    drawScene();
     ++totalFrames_;
     totalTime_ += dt;
 }
 
 void Director::redrawIfNeeded() {
     if (!needsRedraw_ || !runningScene_) return;
-    runningScene_->visit(renderer_, AffineTransform::kIdentity);
+    drawScene();
+}
+
+void Director::drawScene() {
+    if (runningScene_) runningScene_->visit(renderer_, AffineTransform::kIdentity);
     drawFrame();
     AutoreleasePool::getInstance().drain();
 }

@@ -100,6 +100,9 @@ public:
 private:
     Director();
     void updateFrameInfo();
+    // Visits the running scene, draws what it gave (when anything changed)
+    // and drains the frame's autoreleased objects.
+    void drawScene();
     void drawFrame();
 
     Scheduler scheduler_;

@@ -86,4 +86,11 @@ TEST_F(LetterboxTransformTest, AnOutputWithNoAreaKeepsTheLastOne) {
     viewport.setOutputSize(0, 200);
     EXPECT_EQ(viewport.getFrameInfo().outputWidth, 200);
     EXPECT_FLOAT_EQ(viewport.getFitScale(), 1);
+    // A view with no clip of its own is clipped to where it stands, so
+    // nothing is drawn into the bars beside it.
+    const FrameInfo& frame = viewport.getFrameInfo();
+    EXPECT_EQ(frame.clipX, 50);
+    EXPECT_EQ(frame.clipY, 0);
+    EXPECT_EQ(frame.clipWidth, 100);
+    EXPECT_EQ(frame.clipHeight, 200);
 }

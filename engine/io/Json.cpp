@@ -168,6 +168,11 @@ private:
 
 bool Json::parse(const std::string& text, Json& out, std::string& error) {
     out = Json();
+    if (text.size() > kMaxBytes) {
+        error = "line 1, column 1: " + std::to_string(text.size()) + " bytes of text, more than the " +
+                std::to_string(kMaxBytes) + " a document may hold";
+        return false;
+    }
     return Parser(text).parseDocument(out, error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@ public:
 
     // Deeper nesting is refused so hostile files cannot exhaust the stack.
     static constexpr int kMaxDepth = 64;
+    // Longer text is refused unread, so a hostile file cannot make the
+    // reader copy and index it.
+    static constexpr std::size_t kMaxBytes = 8 * 1024 * 1024;
 
     // Reads one whole document. On bad input returns false, leaves `out`
     // null and puts "line L, column C: what" in `error`.

@@ -113,6 +113,11 @@ const char* typeName(Value::Type type) {
 }  // namespace
 
 ValueMap PlistParser::parse(const std::string& xml, const std::string& nameForErrors) {
+    if (xml.size() > kMaxBytes) {
+        logError("Property list \"%s\": %zu bytes, more than the %zu a property list may hold",
+                 nameForErrors.c_str(), xml.size(), kMaxBytes);
+        return {};
+    }
     PlistParser parser(xml);
     pugi::xml_document document;
     pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);

@@ -11,11 +11,15 @@ class xml_node;
 
 // Reads an XML property list whose root value is a <dict>. Anything else
 // (malformed XML, unknown elements, bad numbers, nesting deeper than
-// kMaxDepth, a root of another type) logs one error naming the source and
+// kMaxDepth, text longer than kMaxBytes, a root of another type) logs one error naming the source and
 // the line, and yields an empty dictionary.
 class PlistParser {
 public:
     static constexpr int kMaxDepth = 64;
+    // The library builds the whole tree (some 64 bytes an element) before
+    // the depth is checked, so longer text is refused unread. The largest
+    // shipped file is some 16 KB.
+    static constexpr std::size_t kMaxBytes = 8 * 1024 * 1024;
 
     static ValueMap parse(const std::string& xml, const std::string& nameForErrors);
 

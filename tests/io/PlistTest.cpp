@@ -140,6 +140,19 @@ TEST(Plist, NestingIsLimited) {
     EXPECT_TRUE(FileUtils::parseValueMap(nested(100000), "abyss").empty());
 }
 
+TEST(Plist, TextLongerThanTheLimitIsRefusedUnread) {
+    LogCapture log;
+    std::string xml = wrap("<dict><key>a</key><true/></dict>");
+    xml.resize(PlistParser::kMaxBytes, '\n');
+    EXPECT_EQ(FileUtils::parseValueMap(xml, "limit.plist").size(), 1u);
+    EXPECT_TRUE(errorLines(log).empty()) << joinedLines(log);
+    xml += '\n';
+    EXPECT_TRUE(FileUtils::parseValueMap(xml, "over.plist").empty());
+    EXPECT_EQ(errorLines(log).size(), 1u) << joinedLines(log);
+    EXPECT_TRUE(log.hasError("Property list \"over.plist\": 8388609 bytes, more than the 8388608"))
+        << joinedLines(log);
+}
+
 TEST(Plist, MissingAndTruncatedFilesGiveAnEmptyMapAndNameTheFile) {
     FileUtils& files = FileUtils::getInstance();
     files.setSearchRoots({kIoFixtures});

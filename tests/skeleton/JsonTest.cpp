@@ -88,3 +88,16 @@ TEST(Json, BoundsNesting) {
     EXPECT_FALSE(Json::parse(tooDeep, doc, error));
     EXPECT_NE(error.find("nesting too deep"), std::string::npos);
 }
+
+TEST(Json, RefusesTextLongerThanTheLimitUnread) {
+    Json doc;
+    std::string error;
+    std::string text = "[1]";
+    text.resize(Json::kMaxBytes, ' ');
+    EXPECT_TRUE(Json::parse(text, doc, error)) << error;
+    text += ' ';
+    EXPECT_FALSE(Json::parse(text, doc, error));
+    EXPECT_TRUE(doc.isNull());
+    EXPECT_NE(error.find("line 1, column 1: 8388609 bytes of text, more than the 8388608"), std::string::npos)
+        << error;
+}

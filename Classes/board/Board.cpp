@@ -841,39 +841,42 @@ void Board::onBombFinishCountDown(Bomb* bomb) {
 }
 
 void Board::onBombFired(Bomb* bomb) {
-    // Every bomb in the lines joins the chain, those a blast's refill drops
-    // too, until the chain has had one blast a cell; past that only the bombs
-    // that were on the board when it began still join, or a board thick with
-    // bombs would blast and refill without end.
-    bool outermost = chainBlasts == 0;
-    if (outermost) {
-        for (Item* item : itemCells)
-            if (item && item->isBomb()) blastBombs.insert(item);
-    }
-    ++chainBlasts;
+    BombChain chain;
+    for (Item* item : itemCells)
+        if (item && item->isBomb()) chain.original.insert(item);
+    fireInChain(bomb, chain);
+}
+
+// Every bomb in the lines joins the chain, those a blast's refill drops too,
+// until the chain has had one blast a cell; past that only the bombs that
+// were on the board when it began still join, or a board thick with bombs
+// would blast and refill without end.
+void Board::fireInChain(Bomb* bomb, BombChain& chain) {
+    ++chain.blasts;
     int row = bomb->getRow();
     int column = bomb->getColumn();
-    blastBombs.erase(bomb);
+    chain.original.erase(bomb);
     removeItem(bomb);
     // Other bombs in the lines go off first, each with its own refill.
-    auto chains = [this](Item* item) {
-        return item && item->isBomb() && (blastBombs.count(item) > 0 || chainBlasts < rows * columns);
+    auto joins = [this, &chain](Item* item) {
+        return item && item->isBomb() && (chain.original.count(item) > 0 || chain.blasts < rows * columns);
     };
     for (int r = 0; r < rows; ++r)
-        if (Item* item = cell(r, column); r != row && chains(item)) onBombFired(static_cast<Bomb*>(item));
+        if (Item* item = cell(r, column); r != row && joins(item)) fireInChain(static_cast<Bomb*>(item), chain);
     for (int c = 0; c < columns; ++c)
-        if (Item* item = cell(row, c); c != column && chains(item)) onBombFired(static_cast<Bomb*>(item));
+        if (Item* item = cell(row, c); c != column && joins(item)) fireInChain(static_cast<Bomb*>(item), chain);
+    // A pooled object may come back in a later refill as a new bomb.
+    auto fire = [this, &chain](Item* item) {
+        chain.original.erase(item);
+        onItemIsFiredByBomb(item);
+    };
     for (int r = 0; r < rows; ++r)
-        if (Item* item = cell(r, column); item && r != row) onItemIsFiredByBomb(item);
+        if (Item* item = cell(r, column); item && r != row) fire(item);
     for (int c = 0; c < columns; ++c)
-        if (Item* item = cell(row, c); item && c != column) onItemIsFiredByBomb(item);
+        if (Item* item = cell(row, c); item && c != column) fire(item);
     onFruitBeCut(row, column, kBlastClears, 0);
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
     playSound(kBombSound);
-    if (outermost) {
-        blastBombs.clear();
-        chainBlasts = 0;
-    }
 }
 
 void Board::onItemIsFiredByBomb(Item* item) {
@@ -881,8 +884,6 @@ void Board::onItemIsFiredByBomb(Item* item) {
     int row = item->getRow();
     int column = item->getColumn();
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
-    // A pooled object may come back in the refill as a new bomb.
-    blastBombs.erase(item);
     removeItem(item);
     if (!item->isBomb() && l_pScene) l_pScene->addScore(getWorldPosition(row, column), kBlastScore, 1);
     if (item->isHourglass()) item->onExploded();

@@ -163,6 +163,14 @@ public:
     Hint* getHint() const { return hinter.get(); }
 
 private:
+    // A held bomb's chain as it runs: the bombs on the board when it began,
+    // which always join it, and its blasts so far.
+    struct BombChain {
+        std::unordered_set<const Item*> original;
+        int blasts = 0;
+    };
+    void fireInChain(Bomb* bomb, BombChain& chain);
+
     using TouchHandler = void (Board::*)(Touch*, InputEvent*);
 
     void onIdleTouch(Touch*, InputEvent*) {}
@@ -221,10 +229,6 @@ private:
     KnifeStroke knifeStroke;
     // Empty cells of each column while the gaps close.
     std::vector<int> gapsPerColumn;
-    // While a held bomb's chain runs: the bombs on the board when it began,
-    // which always join it, and its blasts so far.
-    std::unordered_set<const Item*> blastBombs;
-    int chainBlasts = 0;
 };
 
 // The board of the running level; set by the play screen before construct().

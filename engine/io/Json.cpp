@@ -1,6 +1,7 @@
 #include "engine/io/Json.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -8,9 +9,15 @@
 
 namespace ondemand = simdjson::ondemand;
 
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+}  // namespace
+
 // Builds the tree while the library walks the text. The library has checked
 // the encoding and found every structural character before the walk; what it
-// finds wrong on the way it reports at the place it has reached.
+// finds wrong on the way it reports at the place it has reached, except in a
+// scalar or a member name, which is reported where that token starts (the
+// library has moved past a string by the time it fails).
 class Json::Parser {
 public:
     explicit Parser(const std::string& text) : text_(text), padded_(text) {}
@@ -28,7 +35,8 @@ public:
         if (!code && !document.current_location().get(place)) code = simdjson::TRAILING_CONTENT;
         if (!code) return true;
         out = Json();
-        if (document.current_location().get(place)) place = padded_.data() + text_.size();
+        if (faultyToken_) place = faultyToken_;
+        else if (document.current_location().get(place)) place = padded_.data() + text_.size();
         error = describe(code, static_cast<std::size_t>(place - padded_.data()));
         return false;
     }
@@ -37,19 +45,42 @@ private:
     simdjson::error_code readDocument(ondemand::document& document, Json& out) {
         ondemand::json_type type;
         if (auto code = document.type().get(type)) return code;
-        switch (type) {
-            case ondemand::json_type::array:
-            case ondemand::json_type::object: {
-                ondemand::value value;
-                if (auto code = document.get_value().get(value)) return code;
-                return read(value, out, 0);
-            }
-            case ondemand::json_type::number: return readNumber(document.get_double(), out);
-            case ondemand::json_type::string: return readString(document.get_string(), out);
-            case ondemand::json_type::boolean: return readBoolean(document.get_bool(), out);
-            case ondemand::json_type::null: return readNull(document.is_null());
+        if (type == ondemand::json_type::array || type == ondemand::json_type::object) {
+            ondemand::value value;
+            if (auto code = document.get_value().get(value)) return code;
+            return read(value, out, 0);
         }
-        return simdjson::INCORRECT_TYPE;
+        std::string_view token;
+        if (auto code = document.raw_json_token().get(token)) return code;
+        return readScalar(document, type, token.data(), false, out);
+    }
+
+    template <typename Scalar>
+    simdjson::error_code readScalar(Scalar& scalar, ondemand::json_type type, const char* start, bool inContainer,
+                                    Json& out) {
+        simdjson::error_code code = simdjson::INCORRECT_TYPE;
+        switch (type) {
+            case ondemand::json_type::number: code = readNumber(scalar.get_double(), out); break;
+            case ondemand::json_type::string: code = readString(scalar.get_string(), out); break;
+            case ondemand::json_type::boolean: code = readBoolean(scalar.get_bool(), *start, out); break;
+            case ondemand::json_type::null: code = readNull(scalar.is_null()); break;
+            default: break;
+        }
+        if (!code) return code;
+        faultyToken_ = start;
+        // A scalar that is the last word of the text leaves its container
+        // open, and the library cannot tell where a number there ends.
+        if (inContainer) {
+            const char* end = padded_.data() + text_.size();
+            const char* after = start;
+            while (after < end && !isBlank(*after) && !std::strchr(",:]}", *after)) ++after;
+            while (after < end && isBlank(*after)) ++after;
+            if (after == end) {
+                faultyToken_ = end;
+                return simdjson::INCOMPLETE_ARRAY_OR_OBJECT;
+            }
+        }
+        return code;
     }
 
     simdjson::error_code read(ondemand::value value, Json& out, int depth) {
@@ -74,26 +105,29 @@ private:
                 ondemand::object object;
                 if (auto code = value.get_object().get(object)) return code;
                 out.type_ = Type::Object;
-                for (auto field : object) {
+                for (auto result : object) {
+                    ondemand::field field;
+                    if (auto code = std::move(result).get(field)) return code;
+                    const char* nameStart = field.key().raw() - 1;  // the key's opening quote
                     std::string_view name;
-                    if (auto code = field.unescaped_key().get(name)) return code;
+                    if (auto code = field.unescaped_key().get(name)) {
+                        faultyToken_ = nameStart;
+                        return code;
+                    }
                     out.members_.emplace_back(std::string(name), Json());
-                    ondemand::value member;
-                    if (auto code = field.value().get(member)) return code;
-                    if (auto code = read(member, out.members_.back().second, depth + 1)) return code;
+                    if (auto code = read(field.value(), out.members_.back().second, depth + 1)) return code;
                 }
                 return simdjson::SUCCESS;
             }
-            case ondemand::json_type::number: return readNumber(value.get_double(), out);
-            case ondemand::json_type::string: return readString(value.get_string(), out);
-            case ondemand::json_type::boolean: return readBoolean(value.get_bool(), out);
-            case ondemand::json_type::null: return readNull(value.is_null());
+            default: return readScalar(value, type, value.raw_json_token().data(), true, out);
         }
-        return simdjson::INCORRECT_TYPE;
     }
 
+    // The library answers a malformed number or word as if it were of
+    // another type; the type is known here, so that cannot be the fault.
     static simdjson::error_code readNumber(simdjson::simdjson_result<double> result, Json& out) {
-        if (auto code = std::move(result).get(out.number_)) return code;
+        if (auto code = std::move(result).get(out.number_))
+            return code == simdjson::INCORRECT_TYPE ? simdjson::NUMBER_ERROR : code;
         out.type_ = Type::Number;
         return simdjson::SUCCESS;
     }
@@ -106,15 +140,19 @@ private:
         return simdjson::SUCCESS;
     }
 
-    static simdjson::error_code readBoolean(simdjson::simdjson_result<bool> result, Json& out) {
-        if (auto code = std::move(result).get(out.boolean_)) return code;
+    static simdjson::error_code readBoolean(simdjson::simdjson_result<bool> result, char first, Json& out) {
+        if (auto code = std::move(result).get(out.boolean_)) {
+            if (code != simdjson::INCORRECT_TYPE) return code;
+            return first == 't' ? simdjson::T_ATOM_ERROR : simdjson::F_ATOM_ERROR;
+        }
         out.type_ = Type::Boolean;
         return simdjson::SUCCESS;
     }
 
     static simdjson::error_code readNull(simdjson::simdjson_result<bool> result) {
         bool isNull = false;
-        if (auto code = std::move(result).get(isNull)) return code;
+        if (auto code = std::move(result).get(isNull))
+            return code == simdjson::INCORRECT_TYPE ? simdjson::N_ATOM_ERROR : code;
         return isNull ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
     }
 
@@ -163,6 +201,8 @@ private:
 
     const std::string& text_;
     simdjson::padded_string padded_;
+    // Where the scalar or member name that failed starts, when one did.
+    const char* faultyToken_ = nullptr;
     ondemand::parser parser_;
 };
 

@@ -46,10 +46,11 @@ TEST(Json, RefusesMalformedTextWithItsPlace) {
         const char* text;
         const char* message;
     };
-    // The place is where the reader stood when it saw the fault.
+    // A faulty scalar or member name is placed where it starts; other faults
+    // where the reader stood when it saw them.
     const Case cases[] = {
         {"", "line 1, column 1: Empty"},
-        {"{\"a\": [1, 2", "line 1, column 11: "},
+        {"{\"a\": [1, 2", "line 1, column 12: JSON document ended early"},
         {"{\"a\": 1,\n \"b\" 2}", "line 2, column 6: The JSON document has an improper structure"},
         {"{\"a\": 1} x", "line 1, column 10: Unexpected trailing content"},
         {"{a: 1}", "line 1, column 2: The JSON document has an improper structure"},
@@ -57,15 +58,18 @@ TEST(Json, RefusesMalformedTextWithItsPlace) {
         {"[1 2]", "line 1, column 4: The JSON document has an improper structure"},
         {"[01]", "line 1, column 2: Problem while parsing a number"},
         {"[1.]", "line 1, column 2: Problem while parsing a number"},
-        {"[-]", "line 1, column 2: "},
+        {"[-]", "line 1, column 2: Problem while parsing a number"},
         {"[1e999]", "line 1, column 2: Problem while parsing a number"},
-        {"[tru]", "line 1, column 2: "},
+        {"[tru]", "line 1, column 2: Problem while parsing an atom starting with the letter 't'"},
         {"[1,\n \"abc", "line 2, column 2: A string is opened, but never closed"},
         {"\"a\tb\"", "line 1, column 3: Within strings, some characters must be escaped"},
-        {"[\"\\x\"]", "line 1, column 6: Problem while parsing a string"},
-        {"[1,\n \"\\u12g4\"]", "line 2, column 10: Problem while parsing a string"},
-        {"[\"\\ud800\"]", "line 1, column 10: Problem while parsing a string"},
-        {"[\"\\udc00\"]", "line 1, column 10: Problem while parsing a string"},
+        {"[\"\\x\"]", "line 1, column 2: Problem while parsing a string"},
+        {"[1,\n \"\\u12g4\"]", "line 2, column 2: Problem while parsing a string"},
+        {"[\"\\ud800\"]", "line 1, column 2: Problem while parsing a string"},
+        {"[\"\\udc00\"]", "line 1, column 2: Problem while parsing a string"},
+        {"{\"a\": 1, \"\\ud800\": 2}", "line 1, column 10: Problem while parsing a string"},
+        {"\"abc", "line 1, column 1: A string is opened, but never closed"},
+        {"\"\\x\"", "line 1, column 1: Problem while parsing a string"},
         {"[\"a\xc3\"]", "line 1, column 4: The input is not valid UTF-8"},
     };
     for (const Case& c : cases) {

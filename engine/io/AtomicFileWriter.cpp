@@ -10,8 +10,20 @@
 #include <cstring>
 
 namespace {
-// What the old open(..., 0644) gave under the usual umask; mkstemp makes 0600.
+// What open(..., 0644) would give: mkstemp makes 0600 and fchmod ignores the
+// umask, so the umask is applied here.
 constexpr mode_t kFileMode = 0644;
+
+// umask() can only be read by setting it, which for that instant affects
+// files other threads create; so it is read once, on the first save.
+mode_t processUmask() {
+    static const mode_t mask = [] {
+        mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
+}
 
 std::string describeErrno(const std::string& step, const std::string& path) {
     return step + " \"" + path + "\": " + std::strerror(errno);
@@ -79,7 +91,7 @@ bool AtomicFileWriter::write(const std::string& path, const std::vector<std::uin
         error = describeErrno("cannot create", temporary);
         return false;
     }
-    bool written = ::fchmod(fd, kFileMode) == 0;
+    bool written = ::fchmod(fd, kFileMode & ~processUmask()) == 0;
     if (!written) error = describeErrno("cannot set the mode of", temporary);
     if (written && !writeAll(fd, bytes.data(), bytes.size())) {
         error = describeErrno("cannot write", temporary);

@@ -314,9 +314,11 @@ TEST_F(PlayScreenTest, ABackKeyOnTheEndPanelIsAnsweredByThePanelAlone) {
     ASSERT_EQ(log.count("showInterstitialAd"), 1u);
     director().dispatchKey(KeyCode::Back, true);
     director().dispatchKey(KeyCode::Back, false);
-    step(3 * kSecond);
+    // A pause's ad would come 0.7 s after the key, within the fade.
+    step(kSecond);
     EXPECT_FALSE(screen->getPausePanel()->isVisible());
     EXPECT_EQ(log.count("showInterstitialAd"), 1u) << "no second ad for a pause";
+    step(2 * kSecond);  // the screen is gone with the fade
     Scene* running = director().getRunningScene();
     ASSERT_FALSE(running->getChildren().empty());
     EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);

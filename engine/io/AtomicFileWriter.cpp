@@ -91,7 +91,9 @@ bool AtomicFileWriter::write(const std::string& path, const std::vector<std::uin
         error = describeErrno("cannot create", temporary);
         return false;
     }
-    bool written = ::fchmod(fd, kFileMode & ~processUmask()) == 0;
+    // The owner always keeps reading and writing it: a record the program
+    // cannot read back is lost (the browser's C library starts at umask 0777).
+    bool written = ::fchmod(fd, (kFileMode & ~processUmask()) | S_IRUSR | S_IWUSR) == 0;
     if (!written) error = describeErrno("cannot set the mode of", temporary);
     if (written && !writeAll(fd, bytes.data(), bytes.size())) {
         error = describeErrno("cannot write", temporary);

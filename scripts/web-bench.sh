@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the browser build's loading on the mobile lab profile in headless
-# Chromium: first frame, title and bytes transferred on a first visit.
+# Chromium: first frame, title and bytes transferred on a first visit, and
+# the first frame and bytes of a second one.
 # Usage: bash scripts/web-bench.sh [RUNS] [FOLDER]   (FOLDER: a built site,
 # build-web/ by default, which is built first)
 set -euo pipefail

@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/GameFrame.h"
 #include "app/web/BrowserStorage.h"
@@ -41,6 +43,14 @@ bool wouldEndTheGame(const SDL_Event& event) {
            dynamic_cast<MainMenuScene*>(scene->getChildren().front());
 }
 
+// The console of a released game shows only what went wrong; a page opened
+// with ?debug in its address shows the debug lines too.
+void logToConsole(LogChannel channel, const std::string& line) {
+    static const bool debug = EM_ASM_INT({ return /[?&]debug(=|&|$)/.test(location.search) ? 1 : 0; }) != 0;
+    if (channel == LogChannel::SystemError) std::fprintf(stderr, "%s\n", line.c_str());
+    else if (debug) std::printf("%s\n", line.c_str());
+}
+
 // Tells the page that the game cannot go on, with a line for the player.
 void reportFailureToPage(const char* message) {
     logError("%s", message);
@@ -49,6 +59,7 @@ void reportFailureToPage(const char* message) {
 }  // namespace
 
 bool WebProgram::start() {
+    setLogSink(logToConsole);
     installDesktopServices();
     FileUtils::getInstance().setSearchRoots({PELLORY_WEB_RESOURCES});
     SettingsStore& settings = SettingsStore::getInstance();

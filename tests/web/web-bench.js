@@ -1,7 +1,7 @@
 // Loads the browser build as a first-time player on a phone would, on the
 // mobile lab profile (390 x 844 at 3x, 1.6 Mbit/s down, 750 kbit/s up,
 // 150 ms round trip, CPU slowed 4 times), and measures the first frame, the
-// title and the bytes that crossed the network.
+// title and the bytes that crossed the network; then a second visit.
 // Usage: node web-bench.js URL RUNS
 // Prints one line of figures a run and a last line with the medians.
 'use strict';
@@ -45,7 +45,15 @@ async function once() {
     // Whatever still streams in after the title.
     await new Promise((resolve) => setTimeout(resolve, 3000));
     await page.waitForNetworkIdle({ idleTime: 1000, timeout: 120000 }).catch(() => {});
-    return { firstFrame, title, total: bytes };
+    const total = bytes;
+    // A second visit, nothing changed: the service worker's copy.
+    await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 120000 });
+    const again = Date.now();
+    await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
+    await page.waitForFunction((read) => { const s = eval(read)(); return s && s.frames > 0; },
+                               { polling: 50, timeout: 120000 }, `(${stateOf})`);
+    const second = { ms: Date.now() - again, bytes: bytes - total };
+    return { firstFrame, title, total, second };
   } finally {
     await browser.close().catch(() => {});
     fs.rmSync(profile, { recursive: true, force: true });
@@ -62,13 +70,16 @@ const megabytes = (b) => (b / 1e6).toFixed(2);
     const r = await once();
     results.push(r);
     console.log(`run ${i + 1}: first frame ${seconds(r.firstFrame.ms)} s after ${megabytes(r.firstFrame.bytes)} MB, ` +
-                `title ${seconds(r.title.ms)} s, ${megabytes(r.total)} MB in all`);
+                `title ${seconds(r.title.ms)} s, ${megabytes(r.total)} MB in all; second visit: first frame ` +
+                `${seconds(r.second.ms)} s after ${(r.second.bytes / 1e3).toFixed(1)} KB`);
   }
   const spread = (pick) => `${seconds(median(results.map(pick)))} s (${seconds(Math.min(...results.map(pick)))} to ` +
                            `${seconds(Math.max(...results.map(pick)))})`;
   console.log(`web-bench: first frame ${spread((r) => r.firstFrame.ms)}, title ${spread((r) => r.title.ms)}, ` +
               `${megabytes(median(results.map((r) => r.firstFrame.bytes)))} MB before the first frame, ` +
-              `${megabytes(median(results.map((r) => r.total)))} MB in all, ${runs} runs`);
+              `${megabytes(median(results.map((r) => r.total)))} MB in all; second visit: first frame ` +
+              `${spread((r) => r.second.ms)} after ${(median(results.map((r) => r.second.bytes)) / 1e3).toFixed(1)} KB; ` +
+              `${runs} runs`);
 })().catch((error) => {
   console.error(`web-bench: ${error.message}`);
   process.exit(1);

@@ -506,10 +506,11 @@ async function run(browser) {
         return changed;
       },
     };
-    // A browser of its own, which has no cached copy.
-    const context = await browser.createBrowserContext();
-    try {
-      for (const [name, damage] of Object.entries(damages)) {
+    for (const [name, damage] of Object.entries(damages)) {
+      // A browser profile of its own each time, with no service worker to
+      // hand out a sound copy.
+      const context = await browser.createBrowserContext();
+      try {
         const body = damage(fs.readFileSync(path.join(site, name)));
         const other = await context.newPage();
         await other.setRequestInterception(true);
@@ -522,10 +523,9 @@ async function run(browser) {
         await noticeSays(other, /damaged or incomplete.*reload/i, 30000);
         if (await other.evaluate(() => !!(window.Module && Module.calledRun))) throw new Error(`the game ran on a damaged ${name}`);
         await other.screenshot({ path: path.join(shots, `damaged-${name}.png`) });
-        await other.close();
+      } finally {
+        await context.close();
       }
-    } finally {
-      await context.close();
     }
     return Object.keys(damages).join(', ');
   });

@@ -10,8 +10,9 @@ const cacheName = `pellory-${version}`;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    // Straight from the server, past the browser's own cache.
-    await cache.addAll(site.map((name) => new Request(name, { cache: 'reload' })));
+    // Asked again of the server, which answers 304 for what the page has
+    // just downloaded into the browser's cache, so that nothing comes twice.
+    await cache.addAll(site.map((name) => new Request(name, { cache: 'no-cache' })));
   })());
 });
 

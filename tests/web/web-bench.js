@@ -32,6 +32,14 @@ async function once() {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
     let bytes = 0;
     cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+    // What the service worker fetches for its cache crosses the network too.
+    browser.on('targetcreated', async (target) => {
+      if (target.type() !== 'service_worker') return;
+      const worker = await target.createCDPSession();
+      worker.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+      await worker.send('Network.enable');
+      await worker.send('Network.emulateNetworkConditions', NETWORK);
+    });
     const start = Date.now();
     await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
     const stateOf = () => window.Module && Module.calledRun && Module._pelloryTestState &&

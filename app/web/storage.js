@@ -3,12 +3,19 @@
 Module.pelloryStorage = (function () {
   // A copy that fails is tried this many times in all.
   var kTries = 4;
-  var state = {busy: false, again: false, handedOver: false, unreadable: false, told: false, idle: []};
+  var state = {busy: false, again: false, handedOver: false, unreadable: false, told: false, idle: [], folder: null};
 
   function tell(text) {
     if (state.told) return;
     state.told = true;
     if (Module.onSaveFailure) Module.onSaveFailure(text);
+  }
+  // The browser closes the storage's connection when the site's data is
+  // cleared; the next try opens a new one (and so a new, empty store).
+  function reconnect() {
+    var connection = IDBFS.dbs[state.folder];
+    delete IDBFS.dbs[state.folder];
+    if (connection) connection.close();
   }
   function settle() {
     state.busy = false;
@@ -24,6 +31,7 @@ Module.pelloryStorage = (function () {
     FS.syncfs(false, function (error) {
       if (error && tries + 1 < kTries) {
         console.warn('Progress could not be saved, trying again: ' + error);
+        reconnect();
         setTimeout(function () { copy(tries + 1); }, 500 * (tries + 1));
         return;
       }
@@ -38,6 +46,7 @@ Module.pelloryStorage = (function () {
   }
 
   state.load = function (folder, ready) {
+    state.folder = folder;
     FS.mkdirTree(folder);
     FS.mount(IDBFS, {}, folder);
     FS.syncfs(true, function (error) {

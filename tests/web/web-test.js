@@ -456,6 +456,18 @@ async function run(browser) {
       throw new Error(`after the second tab saved: ${after.stars[0]} stars (${stars} won), sound ${after.soundOn}`);
     return `${stars} stars kept`;
   });
+  await (won ? check : skip)('a save after the site\'s data was cleared while open stores the whole record again', async () => {
+    const origin = new URL(url).origin;
+    const cdp = await page.createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
+    await cdp.detach();
+    const soundOn = await switchSound();
+    await page.reload({ waitUntil: 'load', timeout: 60000 });
+    const after = await waitForScreen(/^(SplashScene|MainMenuScene)$/, 60000);
+    if (after.stars[0] !== stars || after.soundOn !== soundOn)
+      throw new Error(`after the save: ${after.stars[0]} stars (${stars} before), sound ${after.soundOn}, not ${soundOn}`);
+    return `${stars} stars and the sound switch stored again`;
+  });
   await (loaded ? check : skip)('a tall phone is filled at device pixels, no band black', async () => {
     const seen = [];
     for (const viewport of TALL_PHONES) {

@@ -12,6 +12,10 @@ const path = require('path');
 const root = path.resolve(process.argv[2] || '.');
 const port = Number(process.argv[3] || 8080);
 const address = '127.0.0.1';
+if (!Number.isInteger(port) || port < 1 || port > 65535) {
+  console.error(`serve: "${process.argv[3]}" is not a port; give a number from 1 to 65535 (bash scripts/web.sh --port N)`);
+  process.exit(2);
+}
 
 const types = {
   '.html': 'text/html; charset=utf-8',

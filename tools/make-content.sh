@@ -24,3 +24,4 @@ fi
 
 /usr/bin/python3 tools/content/build.py Resources
 /usr/bin/python3 tools/content/doc_table.py docs/content.md
+/usr/bin/python3 tools/content/icons.py app/icons

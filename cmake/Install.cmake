@@ -25,6 +25,15 @@ if(EMSCRIPTEN)
   return()
 endif()
 
+# Root's PATH, and a container's, leave games/ out: a link in bin/ lets
+# `pellory` start from any PATH.
+if(PELLORY_INSTALL_TO_GAMES)
+  cmake_path(RELATIVE_PATH PELLORY_INSTALL_PROGRAM_DIR BASE_DIRECTORY ${CMAKE_INSTALL_BINDIR}
+             OUTPUT_VARIABLE pellory_program_from_bin)
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/bin-link)
+  file(CREATE_LINK ${pellory_program_from_bin}/pellory ${PROJECT_BINARY_DIR}/bin-link/pellory SYMBOLIC)
+  install(FILES ${PROJECT_BINARY_DIR}/bin-link/pellory DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/Resources/ DESTINATION ${PELLORY_INSTALL_CONTENT_DIR}
         PATTERN pellory.desktop EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/Resources/pellory.desktop

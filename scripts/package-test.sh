@@ -5,7 +5,7 @@
 #   bash scripts/package-test.sh [PACKAGE.deb]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-package
+build="build-package"
 deb=${1:-$(find "$build/package" -maxdepth 1 -name 'pellory_*.deb' 2>/dev/null)}
 [ -f "$deb" ] || { echo "package-test.sh: no package; run bash scripts/package.sh first" >&2; exit 1; }
 built=$build/app/pellory
@@ -51,7 +51,7 @@ shoot "$program" installed-level-1 --level 1 --frames 120
 
 desktop=$(find "$root/usr/share/applications" -name '*.desktop')
 desktop-file-validate "$desktop"
-grep -qx 'Exec=pellory' "$desktop" && [ -x "$program" ] || fail "$desktop starts no program of the package"
+grep -qx 'Exec=pellory' "$desktop" || fail "$desktop starts another program than pellory"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "$desktop names icon \"$icon\", which is not installed"
 appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-build=build-package
+build="build-package"
 
 # Debian's hardening flags, all of them, as the archive's games are built
 # with; given on each run, since CMake reads CFLAGS and the like only once.

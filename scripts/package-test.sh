@@ -54,5 +54,6 @@ desktop-file-validate "$desktop"
 grep -qx 'Exec=pellory' "$desktop" || fail "$desktop starts another program than pellory"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "$desktop names icon \"$icon\", which is not installed"
-appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml
+# The metainfo, and the desktop entry its launchable names.
+appstreamcli validate-tree --no-net --explain "$root"
 echo "package test passed: $deb"

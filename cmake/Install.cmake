@@ -15,8 +15,9 @@ set(PELLORY_INSTALL_CONTENT_DIR ${CMAKE_INSTALL_DATADIR}/games/pellory)
 cmake_path(RELATIVE_PATH PELLORY_INSTALL_CONTENT_DIR BASE_DIRECTORY ${PELLORY_INSTALL_PROGRAM_DIR}
            OUTPUT_VARIABLE PELLORY_CONTENT_FROM_PROGRAM)
 
-# The component name software centres know the game by; the desktop entry
-# and the metainfo are named after it.
+# The component name software centres know the game by, and the metainfo's
+# file name. The desktop entry keeps the program's name, which is also the
+# window's class, so that desktops match the window to its entry.
 set(PELLORY_APP_ID invalid.pellory.Pellory)
 set(PELLORY_HOMEPAGE "https://pellory.invalid/" CACHE STRING "The game's web page, where the metainfo's screenshots lie")
 set(PELLORY_LINUX_DIR ${PROJECT_SOURCE_DIR}/app/linux)
@@ -37,7 +38,7 @@ endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/Resources/ DESTINATION ${PELLORY_INSTALL_CONTENT_DIR}
         PATTERN pellory.desktop EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/Resources/pellory.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${PELLORY_APP_ID}.desktop)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48 64 128 256 512)
   install(FILES ${PROJECT_SOURCE_DIR}/app/icons/pellory-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME pellory.png)

@@ -72,6 +72,7 @@ bool player(ProgramOptions& o, const std::string& value, std::string& error) {
 const KnownOption* findOption(const std::string& name) {
     static const KnownOption options[] = {
         {"--help", false, flag(&ProgramOptions::help)},
+        {"--version", false, flag(&ProgramOptions::version)},
         {"--data-dir", true, path(&ProgramOptions::dataDir)},
         {"--level", true, number(&ProgramOptions::level, 1, UserData::kLevelCount)},
         {"--headless", false, flag(&ProgramOptions::headless)},
@@ -160,6 +161,7 @@ const char* programUsage() {
     return "Usage: pellory [options]\n"
            "\n"
            "  --help               show this text\n"
+           "  --version            show the version\n"
            "  --data-dir DIR       keep the progress record in DIR\n"
            "                       (default: $XDG_DATA_HOME/pellory)\n"
            "  --level N            start at level N's play screen (1 to 100)\n"

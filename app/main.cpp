@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
         std::fputs(programUsage(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("pellory " PELLORY_VERSION);
+        return 0;
+    }
     if (options.autoplay || options.soak) return stoppedStatus(runBot(options));
     return stoppedStatus(runProgram(options, startGame));
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates everything under Resources/ from the sources in tools/content/.
+# Regenerates everything under Resources/, and the icons in app/icons/, from the sources in tools/content/.
 # Installs what it needs with apt-get when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,3 +24,4 @@ fi
 
 /usr/bin/python3 tools/content/build.py Resources
 /usr/bin/python3 tools/content/doc_table.py docs/content.md
+/usr/bin/python3 tools/content/icons.py app/icons

@@ -12,7 +12,6 @@ public:
     // False, with the failing step in `error`, when any step failed.
     static bool write(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error);
 
-private:
     // mkdir -p; false with the reason in `error`.
     static bool createDirectories(const std::string& directory, std::string& error);
 };

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/AtomicFileWriter.h"
+#include "engine/io/DirectoryLock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsFileFormat.h"
 
@@ -89,32 +90,84 @@ bool SettingsStore::flush() {
         return false;
     }
     std::string error;
-    if (!AtomicFileWriter::write(path, SettingsFileFormat::encode(blobs_), error)) {
+    DirectoryLock lock;
+    if (!AtomicFileWriter::createDirectories(getDataDirectory(), error) || !lock.lock(getDataDirectory(), error)) {
         logError("Cannot save settings to \"%s\": %s", path.c_str(), error.c_str());
         return false;
     }
+    if (!mergeChangesOnDisk(path)) return false;
+    Blob bytes = SettingsFileFormat::encode(blobs_);
+    if (!AtomicFileWriter::write(path, bytes, error)) {
+        logError("Cannot save settings to \"%s\": %s", path.c_str(), error.c_str());
+        return false;
+    }
+    lastSeen_ = std::move(bytes);
     if (flushListener_) flushListener_();
     return true;
+}
+
+SettingsStore::FileState SettingsStore::readFile(const std::string& path, Entries& entries, Blob& bytes,
+                                                 std::string& reason) {
+    entries.clear();
+    bytes.clear();
+    // First run; a missing directory on the way is for flush() to report.
+    if (::access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return FileState::Missing;
+    if (!FileUtils::readFile(path, bytes, reason)) return FileState::Unreadable;
+    if (!SettingsFileFormat::decode(bytes, entries, reason)) return FileState::Damaged;
+    return FileState::Read;
 }
 
 void SettingsStore::loadIfNeeded() {
     if (loaded_) return;
     loaded_ = true;
     blobs_.clear();
+    lastSeen_.clear();
     std::string path = getFilePath();
     if (path.empty()) return;
-    // First run; a missing directory on the way is for flush() to report.
-    if (::access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return;
-    std::vector<std::uint8_t> bytes;
+    Blob bytes;
     std::string reason;
-    if (!FileUtils::readFile(path, bytes, reason)) {
-        // It may hold a good record that only this run cannot read.
-        keepFile_ = true;
-        logError("Cannot read settings file \"%s\": %s; playing on without saving, the file is left as it is",
-                 path.c_str(), reason.c_str());
-        return;
+    switch (readFile(path, blobs_, bytes, reason)) {
+        case FileState::Missing: break;
+        case FileState::Unreadable:
+            // It may hold a good record that only this run cannot read.
+            keepFile_ = true;
+            logError("Cannot read settings file \"%s\": %s; playing on without saving, the file is left as it is",
+                     path.c_str(), reason.c_str());
+            break;
+        case FileState::Damaged: setAsideDamagedFile(path, reason); break;
+        case FileState::Read: lastSeen_ = std::move(bytes); break;
     }
-    if (!SettingsFileFormat::decode(bytes, blobs_, reason)) setAsideDamagedFile(path, reason);
+}
+
+bool SettingsStore::mergeChangesOnDisk(const std::string& path) {
+    Entries inFile;
+    Blob bytes;
+    std::string reason;
+    switch (readFile(path, inFile, bytes, reason)) {
+        case FileState::Missing: return true;
+        case FileState::Unreadable:
+            logError("Cannot save settings to \"%s\": the file there cannot be read (%s) and is left as it is",
+                     path.c_str(), reason.c_str());
+            return false;
+        case FileState::Damaged:
+            setAsideDamagedFile(path, reason);
+            return !keepFile_;
+        case FileState::Read: break;
+    }
+    if (bytes != lastSeen_) mergeEntries(inFile);
+    return true;
+}
+
+void SettingsStore::mergeEntries(const Entries& inFile) {
+    for (const auto& [key, theirs] : inFile) {
+        auto ours = blobs_.find(key);
+        if (ours == blobs_.end()) {
+            blobs_.emplace(key, theirs);
+            continue;
+        }
+        auto rule = mergeRules_.find(key);
+        if (rule != mergeRules_.end()) ours->second = rule->second(theirs, ours->second);
+    }
 }
 
 void SettingsStore::setAsideDamagedFile(const std::string& path, const std::string& reason) {

@@ -14,8 +14,17 @@
 // ... when older copies are there) and read as empty. A file that is there
 // but cannot be read is never replaced: the store reads as empty and flush()
 // writes nothing until the directory is set again.
+//
+// Two copies of the program may share one directory: flush() holds a lock on
+// it, and when the file changed since this copy last read or wrote it, merges
+// the other copy's entries in first (a key's merge rule, else this copy's
+// value), so neither loses what the other saved.
 class SettingsStore {
 public:
+    using Blob = std::vector<std::uint8_t>;
+    // The value to store for a key that both the file and this copy hold.
+    using MergeRule = std::function<Blob(const Blob& inFile, const Blob& ours)>;
+
     static SettingsStore& getInstance();
 
     // Directory order: setDataDirectory(), $PELLORY_DATA_DIR,
@@ -35,18 +44,29 @@ public:
     // Called after every flush that wrote the file: a platform whose files
     // live in memory copies them to lasting storage from here.
     void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
+    void setMergeRule(const std::string& key, MergeRule rule) { mergeRules_[key] = std::move(rule); }
 
 private:
     SettingsStore() = default;
+    using Entries = std::map<std::string, Blob>;
+    enum class FileState { Missing, Unreadable, Damaged, Read };
+    static FileState readFile(const std::string& path, Entries& entries, Blob& bytes, std::string& reason);
     void loadIfNeeded();
+    // Under the lock: takes in what another copy saved since lastSeen_.
+    // False, logged, when the file there cannot be read.
+    bool mergeChangesOnDisk(const std::string& path);
+    void mergeEntries(const Entries& inFile);
     void setAsideDamagedFile(const std::string& path, const std::string& reason);
     // "" when every numbered name is taken.
     static std::string freeAsideName(const std::string& path);
 
     std::string directoryOverride_;
-    std::map<std::string, std::vector<std::uint8_t>> blobs_;
+    Entries blobs_;
     bool loaded_ = false;
     std::function<void()> flushListener_;
+    std::map<std::string, MergeRule> mergeRules_;
+    // The file's bytes as this copy last read or wrote them; empty for none.
+    Blob lastSeen_;
     // The file there could not be read (or set aside): writing would lose it.
     bool keepFile_ = false;
 };

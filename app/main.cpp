@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/DesktopProgram.h"
 #include "app/ProgramOptions.h"
@@ -41,7 +42,7 @@ int runBot(const ProgramOptions& options) {
         }
         scratch = pattern;
     }
-    SettingsStore::getInstance().setDataDirectory(scratch.empty() ? options.dataDir : scratch);
+    if (!scratch.empty()) SettingsStore::getInstance().setDataDirectory(scratch);
     int status = options.soak ? runSoak(options.runs)
                               : runAutoplay(options.level, options.runs, options.player, options.reportFile);
     if (!scratch.empty()) {
@@ -49,6 +50,21 @@ int runBot(const ProgramOptions& options) {
         std::filesystem::remove_all(scratch, ignored);
     }
     return status;
+}
+
+// No output file may take the place of the progress record: the person's
+// own, when the bot plays on a scratch copy, too.
+bool outputsSpareTheRecord(const ProgramOptions& options, std::string& error) {
+    const SettingsStore& store = SettingsStore::getInstance();
+    const std::pair<const std::string*, const char*> outputs[] = {
+        {&options.screenshotFile, "--screenshot"}, {&options.recordFile, "--record"}, {&options.reportFile, "--report"}};
+    for (const auto& [file, option] : outputs)
+        if (!file->empty() && store.ownsFile(*file)) {
+            error = std::string(option) + " " + *file + " would write over the progress record's own file in " +
+                    store.getDataDirectory() + "; choose another file";
+            return false;
+        }
+    return true;
 }
 
 // 128 + the signal, as a shell reports a program that the signal ended.
@@ -75,6 +91,11 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(programUsage(), stdout);
         return 0;
+    }
+    if (!options.dataDir.empty()) SettingsStore::getInstance().setDataDirectory(options.dataDir);
+    if (!outputsSpareTheRecord(options, error)) {
+        std::fprintf(stderr, "pellory: %s\n", error.c_str());
+        return 2;
     }
     if (options.autoplay || options.soak) return stoppedStatus(runBot(options));
     return stoppedStatus(runProgram(options, startGame));

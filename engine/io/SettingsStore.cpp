@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/io/AtomicFileWriter.h"
@@ -60,6 +61,26 @@ std::string SettingsStore::getFilePath() const {
     std::string directory = getDataDirectory();
     if (directory.empty()) return {};
     return directory.back() == '/' ? directory + kFileName : directory + "/" + kFileName;
+}
+
+bool SettingsStore::ownsFile(const std::string& path) const {
+    const std::string file = getFilePath();
+    if (file.empty() || path.empty()) return false;
+    struct stat target;
+    struct stat record;
+    // The record itself, also through a hard link, or the file a link of it points at.
+    if (::stat(path.c_str(), &target) == 0 && ::stat(file.c_str(), &record) == 0 && target.st_dev == record.st_dev &&
+        target.st_ino == record.st_ino)
+        return true;
+    // Any name of the store's in its directory, reached by another way.
+    std::error_code ignored;
+    const std::filesystem::path where = std::filesystem::weakly_canonical(path, ignored);
+    struct stat folder;
+    struct stat dataFolder;
+    return where.filename().string().rfind(kFileName, 0) == 0 &&
+           ::stat(where.parent_path().c_str(), &folder) == 0 &&
+           ::stat(getDataDirectory().c_str(), &dataFolder) == 0 && folder.st_dev == dataFolder.st_dev &&
+           folder.st_ino == dataFolder.st_ino;
 }
 
 bool SettingsStore::getBlob(const std::string& key, std::vector<std::uint8_t>& out) {
@@ -124,6 +145,7 @@ void SettingsStore::loadIfNeeded() {
     lastSeen_.clear();
     std::string path = getFilePath();
     if (path.empty()) return;
+    removeLeftovers(path);
     Blob bytes;
     std::string reason;
     switch (readFile(path, blobs_, bytes, reason)) {
@@ -137,6 +159,16 @@ void SettingsStore::loadIfNeeded() {
         case FileState::Damaged: setAsideDamagedFile(path, reason); break;
         case FileState::Read: lastSeen_ = std::move(bytes); break;
     }
+}
+
+void SettingsStore::removeLeftovers(const std::string& path) {
+    // Under the lock no copy is between creating its temporary file and
+    // renaming it: every one there was left by a copy killed mid-save.
+    DirectoryLock lock;
+    std::string error;
+    if (!lock.lock(getDataDirectory(), error)) return;
+    int removed = AtomicFileWriter::removeLeftovers(path);
+    if (removed > 0) logDebug("Settings: removed %d temporary file(s) left by an interrupted save", removed);
 }
 
 bool SettingsStore::mergeChangesOnDisk(const std::string& path) {

@@ -33,6 +33,10 @@ public:
     void setDataDirectory(const std::string& directory);
     std::string getDataDirectory() const;
     std::string getFilePath() const;
+    // True when writing `path` would write over a file of the store's own:
+    // "settings.dat" and its temporary and set-aside copies in the data
+    // directory, by whatever path or link they are reached.
+    bool ownsFile(const std::string& path) const;
 
     // False when the key has no blob.
     bool getBlob(const std::string& key, std::vector<std::uint8_t>& out);
@@ -52,6 +56,7 @@ private:
     enum class FileState { Missing, Unreadable, Damaged, Read };
     static FileState readFile(const std::string& path, Entries& entries, Blob& bytes, std::string& reason);
     void loadIfNeeded();
+    void removeLeftovers(const std::string& path);
     // Under the lock: takes in what another copy saved since lastSeen_.
     // False, logged, when the file there cannot be read.
     bool mergeChangesOnDisk(const std::string& path);

@@ -162,6 +162,45 @@ TEST(SettingsStore, EachDamagedFileKeepsItsOwnCopy) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(readBytes(asides[i]), damaged[i]) << asides[i];
 }
 
+// What saves killed between creating their temporary file and renaming it
+// left behind goes at the next start; names not of that pattern stay.
+TEST(SettingsStore, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
+    TemporaryDirectory directory;
+    storeIn(directory.path).setBlob("Data", patterned(420, 4));
+    ASSERT_TRUE(SettingsStore::getInstance().flush());
+    const std::string leftovers[] = {"settings.dat.tmp.Ab3dE1", "settings.dat.tmp.zzzzzz"};
+    const std::string others[] = {"settings.dat.tmp.short", "other.dat.tmp.ABCDEF", "settings.dat.corrupt"};
+    for (const std::string& name : leftovers) writeBytes(directory.file(name), {1, 2});
+    for (const std::string& name : others) writeBytes(directory.file(name), {3});
+    Bytes out;
+    ASSERT_TRUE(storeIn(directory.path).getBlob("Data", out));
+    EXPECT_EQ(out, patterned(420, 4));
+    for (const std::string& name : leftovers) EXPECT_FALSE(exists(directory.file(name))) << name;
+    for (const std::string& name : others) EXPECT_TRUE(exists(directory.file(name))) << name;
+}
+
+// A settings file that is a link (say into a synced folder) stays one: the
+// save goes to the link's target, relative links included.
+TEST(SettingsStore, ASaveThroughALinkUpdatesItsTarget) {
+    TemporaryDirectory root;
+    std::filesystem::create_directories(root.file("synced"));
+    std::filesystem::create_directories(root.file("data"));
+    storeIn(root.file("synced")).setBlob("Data", patterned(420, 1));
+    ASSERT_TRUE(SettingsStore::getInstance().flush());
+    std::filesystem::rename(root.file("synced/settings.dat"), root.file("synced/record.dat"));
+    std::filesystem::create_symlink("../synced/record.dat", root.file("data/settings.dat"));
+
+    SettingsStore& store = storeIn(root.file("data"));
+    Bytes out;
+    ASSERT_TRUE(store.getBlob("Data", out));
+    store.setBlob("Data", patterned(420, 2));
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(root.file("data/settings.dat")));
+    EXPECT_EQ(readBytes(root.file("synced/record.dat")), readBytes(root.file("data/settings.dat")));
+    ASSERT_TRUE(storeIn(root.file("data")).getBlob("Data", out));
+    EXPECT_EQ(out, patterned(420, 2));
+}
+
 // A file that is there but cannot be read may well hold the player's whole
 // progress: the store plays on empty, says so once, and never writes over it.
 TEST(SettingsStore, AFileThatCannotBeReadIsNeverReplaced) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,10 +18,17 @@ struct ProgramRun {
     static std::string program() { return std::string(PELLORY_BINARY_DIR) + "/app/pellory"; }
 
     // Starts it with both outputs going to `outputFile`; -1 when it could not fork.
-    static pid_t start(const std::vector<std::string>& arguments, const std::string& outputFile) {
+    // A `fileSizeLimit` in bytes makes every longer write fail as on a full disk.
+    static pid_t start(const std::vector<std::string>& arguments, const std::string& outputFile,
+                       rlim_t fileSizeLimit = RLIM_INFINITY) {
         const std::string path = program();
         pid_t child = fork();
         if (child != 0) return child;
+        if (fileSizeLimit != RLIM_INFINITY) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!freopen(outputFile.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) _exit(126);
@@ -54,8 +62,9 @@ struct ProgramRun {
     }
 
     // Runs it to the end: the exit status, what it printed in `output`.
-    static int run(const std::vector<std::string>& arguments, const std::string& outputFile, std::string& output) {
-        pid_t child = start(arguments, outputFile);
+    static int run(const std::vector<std::string>& arguments, const std::string& outputFile, std::string& output,
+                   rlim_t fileSizeLimit = RLIM_INFINITY) {
+        pid_t child = start(arguments, outputFile, fileSizeLimit);
         if (child < 0) return -1;
         int status = wait(child);
         output = read(outputFile);

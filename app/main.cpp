@@ -11,6 +11,7 @@
 #include "app/ProgramOptions.h"
 #include "app/StopSignals.h"
 #include "engine/base/LargeBlocks.h"
+#include "engine/base/Log.h"
 #include "engine/base/StopRequest.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/sdl/DesktopServices.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "pellory: %s\nTry \"pellory --help\".\n", error.c_str());
+        std::fprintf(stderr, "pellory: %s\nTry \"pellory --help\".\n", escapeControlBytes(error).c_str());
         return 2;
     }
     if (options.help) {
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) SettingsStore::getInstance().setDataDirectory(options.dataDir);
     if (!outputsSpareTheRecord(options, error)) {
-        std::fprintf(stderr, "pellory: %s\n", error.c_str());
+        std::fprintf(stderr, "pellory: %s\n", escapeControlBytes(error).c_str());
         return 2;
     }
     if (options.autoplay || options.soak) return stoppedStatus(runBot(options));

@@ -12,15 +12,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/AtomicFileWriter.h"
+#include "engine/io/DamagedFileCopies.h"
 #include "engine/io/DirectoryLock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsFileFormat.h"
 
 namespace {
 const char kFileName[] = "settings.dat";
-const char kDamagedSuffix[] = ".corrupt";
-// Copies of damaged files kept side by side before the store gives up.
-constexpr int kMaxAsideCopies = 1000;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -203,24 +201,15 @@ void SettingsStore::mergeEntries(const Entries& inFile) {
 }
 
 void SettingsStore::setAsideDamagedFile(const std::string& path, const std::string& reason) {
-    std::string aside = freeAsideName(path);
-    if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
+    std::string aside;
+    std::string error;
+    if (!DamagedFileCopies::setAside(path, aside, error)) {
         keepFile_ = true;
-        logError("Settings file \"%s\" is damaged (%s) and could not be moved aside: %s; playing on without saving, "
-                 "the file is left as it is",
-                 path.c_str(), reason.c_str(), aside.empty() ? "no free name for it" : std::strerror(errno));
+        logError("Settings file \"%s\" is damaged (%s) and could not be moved aside to \"%s\": %s; playing on "
+                 "without saving, the file is left as it is",
+                 path.c_str(), reason.c_str(), aside.c_str(), error.c_str());
         return;
     }
     logError("Settings file \"%s\" is damaged (%s); starting with empty settings, the old file is kept as \"%s\"",
              path.c_str(), reason.c_str(), aside.c_str());
-}
-
-std::string SettingsStore::freeAsideName(const std::string& path) {
-    for (int number = 0; number < kMaxAsideCopies; ++number) {
-        std::string name = path + kDamagedSuffix;
-        if (number > 0) name += "." + std::to_string(number);
-        struct stat info;
-        if (::lstat(name.c_str(), &info) != 0 && errno == ENOENT) return name;
-    }
-    return {};
 }

@@ -11,7 +11,8 @@
 // file, syncs it and renames it over the old one, so a process killed at any
 // instant leaves the old or the new file, never a torn one. A damaged file is
 // logged, moved aside as "settings.dat.corrupt" (".corrupt.1", ".corrupt.2",
-// ... when older copies are there) and read as empty. A file that is there
+// ... when older copies are there; only the newest few are kept) and read as
+// empty. A file that is there
 // but cannot be read is never replaced: the store reads as empty and flush()
 // writes nothing until the directory is set again.
 //
@@ -62,8 +63,6 @@ private:
     bool mergeChangesOnDisk(const std::string& path);
     void mergeEntries(const Entries& inFile);
     void setAsideDamagedFile(const std::string& path, const std::string& reason);
-    // "" when every numbered name is taken.
-    static std::string freeAsideName(const std::string& path);
 
     std::string directoryOverride_;
     Entries blobs_;

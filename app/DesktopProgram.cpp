@@ -186,12 +186,13 @@ void DesktopProgram::waitForNextFrame(std::uint64_t frameStart, SdlEventTranslat
 
 void DesktopProgram::fitOutputToWindow(SdlEventTranslator& translator) {
     if (!backend_) return;
+    // First, so that the picture is fitted to the size the window keeps.
+    window_.noteSizeChanged();
     Size pixels = backend_->getOutputSize();
     Size points = window_.getSizeInPoints();
     if (points.width > 0 && points.height > 0)
         translator.setPixelScale(pixels.width / points.width, pixels.height / points.height);
     Director::getInstance().setOutputSize(pixels);
-    window_.noteSizeChanged();
     windowChangedAt_ = SDL_GetPerformanceCounter();
 }
 

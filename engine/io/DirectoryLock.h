@@ -17,7 +17,9 @@ public:
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
     // False, with the reason in `error`, when the directory cannot be opened
-    // or another process kept the lock for kWaitMilliseconds.
+    // or another process kept the lock for kWaitMilliseconds. True without a
+    // lock where the folder cannot be locked at all (no read permission, a
+    // file system without locks).
     bool lock(const std::string& directory, std::string& error);
 
 private:

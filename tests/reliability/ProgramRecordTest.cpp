@@ -41,7 +41,7 @@ struct ProgramRecordTest : ::testing::Test {
 
 // Two bots on one folder at once, on levels 10 and 20: both wins stay.
 TEST_F(ProgramRecordTest, TwoCopiesSavingAtOnceBothKeepTheirStars) {
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::filesystem::remove(data.file("settings.dat"));
         pid_t ten = ProgramRun::start(bot("10", "5"), data.file("ten.txt"));

@@ -134,7 +134,6 @@ bool AtomicFileWriter::write(const std::string& name, const std::vector<std::uin
         return false;
     }
     std::string directory = parentOf(path);
-    if (!createDirectories(directory, error)) return false;
 
     // A name of its own, so that two processes saving into one directory
     // never write into, or rename away, each other's temporary file.

@@ -6,7 +6,7 @@
 
 // Replaces a file so that a crash at any instant leaves either the old or the
 // new contents: write a temporary "<path>.tmp.XXXXXX" of its own, fsync it, rename it over <path>, fsync the
-// directory. Missing directories on the way are created. A symbolic link at
+// directory. The directory must exist (createDirectories). A symbolic link at
 // <path> is followed, and its target replaced; a FIFO, device or directory
 // there is refused.
 class AtomicFileWriter {

@@ -16,6 +16,8 @@
 
 namespace {
 
+const std::string kScript = std::string(PELLORY_TEST_FIXTURES) + "/playthrough/first-session.script";
+
 // The program's runs on a data folder, read back through the game's own record.
 struct ProgramRecordTest : ::testing::Test {
     void TearDown() override { SettingsStore::getInstance().setDataDirectory(""); }
@@ -134,6 +136,9 @@ TEST_F(ProgramRecordTest, CommandLinesThatWouldLoseWorkAreRefused) {
         {{"--autoplay", "--level", "1", "--data-dir", data.path, "--report", "/dev/full"}, 1, "/dev/full", "",
          RLIM_INFINITY},
         {run({"--screenshot", outputs.file("shot.png")}), 1, outputs.file("shot.png"), outputs.file("shot.png"), 2000},
+        {{"--headless", "--fixed-dt", "--frames", "700", "--data-dir", data.path, "--script", kScript, "--record",
+          outputs.file("input.txt")},
+         1, outputs.file("input.txt"), outputs.file("input.txt"), 600},
         // Options that conflict or repeat.
         {{"--soak", "--autoplay", "--level", "3"}, 2, "--autoplay does not go with --soak", "", RLIM_INFINITY},
         {{"--soak", "--level", "5", "--frames", "2"}, 2, "--level does not go with --soak", "", RLIM_INFINITY},

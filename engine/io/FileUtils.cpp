@@ -40,15 +40,6 @@ std::string directoryOfExecutable() {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-const char* describeFileType(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a plain file";
-}
-
 // Reads to the end; a file that grows while read past the limit is refused.
 void readAll(int fd, std::size_t expected, std::vector<std::uint8_t>& out, std::string& error) {
     out.reserve(expected);
@@ -74,6 +65,15 @@ std::string joinPath(const std::string& root, const std::string& name) {
     return root + "/" + name;
 }
 }  // namespace
+
+const char* FileUtils::describeFileType(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
 
 FileUtils& FileUtils::getInstance() {
     static FileUtils instance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +39,9 @@ public:
     // kMaxFileSize of them; false with the reason in `error` for anything
     // else (a directory, a FIFO, a device, a file that cannot be read).
     static bool readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
+
+    // "a directory", "a FIFO", ... for a file that is not a regular one.
+    static const char* describeFileType(mode_t mode);
 
     // Whole file contents; false (and a logged error) when it cannot be read.
     bool getData(const std::string& name, std::vector<std::uint8_t>& out) const;

@@ -458,6 +458,10 @@ Point MainGameScene::getStubPosition(ProgressTimer* bar) {
 
 void MainGameScene::onTimeOut() {
     setInteractionEnabled(false);
+    // The end takes the screen, also from under the pause panel (a cut
+    // still running when the player paused can end the level): its home
+    // button would leave with the result undecided.
+    pausePanel->setVisible(false);
     setPaused(false);
     endUnderway_ = true;
     ending = true;
@@ -502,6 +506,9 @@ void MainGameScene::showInterstitialAdLater(float delay) {
 // ---- Pause, sound, retry and quit --------------------------------------
 
 void MainGameScene::setPaused(bool paused) {
+    // The player's pause holds until the player resumes: the end of a
+    // reshuffle or of the peach and hourglass animation does not lift it.
+    if (!paused && pausePanel->isVisible()) return;
     if (paused)
         pause();
     else
@@ -538,6 +545,7 @@ bool MainGameScene::showPausePanel() {
 }
 
 void MainGameScene::onResumeGame() {
+    pausePanel->setVisible(false);
     setPaused(false);
     fadeDimmer(0.5f, 0);
 }

@@ -404,6 +404,60 @@ TEST_F(PlayScreenTest, ThePauseButtonWaitsWhileTheFireOrAnHourglassEndsTheLevel)
     }
 }
 
+// A pause the player takes while the board holds the screen still for an
+// animation of its own lasts until the player resumes: the animation's end
+// does not run the clock behind the panel.
+TEST_F(PlayScreenTest, APauseTakenDuringABoardAnimationHoldsUntilResumed) {
+    const struct {
+        const char* what;
+        void (*begin)(Board*);
+    } cases[] = {
+        {"a reshuffle", [](Board* board) { ASSERT_TRUE(board->shuffle()); }},
+        {"the peach and hourglass animation",
+         [](Board* board) {
+             board->setItem(3, 4, &ItemType::PEACH);
+             ASSERT_TRUE(board->isPeachConflictRunning());
+         }},
+    };
+    LogCapture quiet;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(2, {".......", ".......", ".......", "...H...", ".......", ".......", "......."});
+        step(kSecond);
+        c.begin(screen->getBoard());
+        step(10);
+        tap(findButton(screen, MainGameScene::kPauseAction));
+        ASSERT_TRUE(screen->getPausePanel()->isVisible());
+        step(4 * kSecond);  // both animations are over (the double time shows under the panel)
+        const float clock = screen->getPlayTime();
+        step(2 * kSecond);
+        EXPECT_TRUE(screen->isPaused());
+        EXPECT_FLOAT_EQ(screen->getPlayTime(), clock);
+        tap(findButton(screen->getPausePanel(), PauseGameLayer::kResumeAction));
+        step(kSecond);
+        EXPECT_FALSE(screen->isPaused());
+        EXPECT_LT(screen->getPlayTime(), clock);
+        screen->removeFromParent();
+    }
+}
+
+// A cut still running when the player paused can end the level: the end takes
+// the screen from under the pause panel, whose home button would otherwise
+// leave with the result undecided.
+TEST_F(PlayScreenTest, TheEndTakesTheScreenFromUnderThePausePanel) {
+    LogCapture quiet;
+    theUserData.setLastLevel(1);
+    start(2);
+    screen->setScore(stage.getTarget());
+    tap(findButton(screen, MainGameScene::kPauseAction));
+    ASSERT_TRUE(screen->getPausePanel()->isVisible());
+    screen->onTimeOut();
+    EXPECT_FALSE(screen->getPausePanel()->isVisible());
+    step(2 * kSecond);
+    EXPECT_TRUE(hasPanel("WinGameLayer"));
+    EXPECT_EQ(storedRecord(data.path).getNumberOfStars(1), 1);
+}
+
 // Every end asks for an ad 0.4 s later, also the one a shuffle that found no
 // link decides on its paused screen, and also when the player retries at once.
 TEST_F(PlayScreenTest, AnAdFollowsEveryEndOfTheLevel) {

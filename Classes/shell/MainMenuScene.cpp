@@ -1,7 +1,5 @@
 #include "shell/MainMenuScene.h"
 
-#include <cstdlib>
-
 #include "common/MySkeletonAnimation.h"
 #include "controls/PopupButton.h"
 #include "engine/action/EaseActions.h"
@@ -143,8 +141,10 @@ void MainMenuScene::onActionPerformed(EngineObject*, int actionId) {
 void MainMenuScene::onKeyReleased(KeyCode key, InputEvent*) {
     if (key == KeyCode::Back || key == KeyCode::Backspace) {
         logDebug("You pressed back button");
+        // The program sees the engine end after this frame and leaves with
+        // status 0 through its own shutdown: leaving here, mid-frame, would
+        // skip it and lose what the frame still holds.
         Director::getInstance().end();
-        std::exit(0);
     }
     if (key == KeyCode::Home) logDebug("You pressed home button");
 }

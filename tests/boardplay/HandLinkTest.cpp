@@ -125,12 +125,16 @@ TEST_F(BoardPlayTest, PeachesJoinAnyLink) {
 
     // A link of peaches only takes anything but a crab-apple, even a knife.
     board->removeFromParent();
-    build({".......", ".......", ".......", ".......", ".......", "..K....", "POPB..."});
+    build({".......", ".......", ".......", ".......", ".......", "..KX...", "POPB..."});
     linker = board->getLinker();
     Item* knife = board->getItem(1, 2);
     ASSERT_TRUE(knife->isKnife());
+    ASSERT_TRUE(board->getItem(1, 3)->isCrabApple());
     finger.down(at(0, 2));
     ASSERT_TRUE(board->getItem(0, 2)->isPeach());
+    finger.move(at(1, 3));
+    EXPECT_EQ(linker->getLinkerSize(), 1) << "a crab-apple joined a link of peaches";
+    EXPECT_TRUE(linker->getType()->isPeach());
     finger.move(at(1, 2));
     EXPECT_EQ(linker->getLastItem(), knife);
     EXPECT_TRUE(linker->getType()->is(ItemType::KNIFE));

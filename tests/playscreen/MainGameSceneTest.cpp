@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/Fruit.h"
 #include "board/Hourglass.h"
 #include "board/Item.h"
 #include "board/ItemType.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kSecond = 60;
 
 // A play screen whose first board is drawn from a picture, rows from the top
-// (row 6) down: 'K' knife, '*' bomb, 'H' hourglass, any other a plain fruit
+// (row 6) down: 'K' knife, '*' bomb, 'H' hourglass, 'P' peach, any other a plain fruit
 // of its column.
 class FixedBoardScreen : public MainGameScene {
 public:
@@ -44,6 +45,7 @@ public:
                     case 'K': screen->cells_[row][column] = &ItemType::KNIFE; break;
                     case '*': screen->cells_[row][column] = &ItemType::BOMB; break;
                     case 'H': screen->cells_[row][column] = &ItemType::HOURGLASS; break;
+                    case 'P': screen->cells_[row][column] = &ItemType::PEACH; break;
                     default: screen->cells_[row][column] = kFillers[column % 4];
                 }
             }
@@ -400,6 +402,33 @@ TEST_F(PlayScreenTest, ThePauseButtonWaitsWhileTheFireOrAnHourglassEndsTheLevel)
         step(4 * kSecond);
         ASSERT_TRUE(hasPanel("WinGameLayer"));
         EXPECT_EQ(storedRecord(data.path).getNumberOfStars(1), 2);
+        screen->removeFromParent();
+    }
+}
+
+// The peach beside the hourglass doubles the whole seconds left, never past
+// the stage's time (60 s on level 2), and takes both items away.
+TEST_F(PlayScreenTest, DoubleTimeDoublesTheTimeLeftUpToTheStagesTime) {
+    const struct {
+        float left;
+        float after;
+    } cases[] = {{20, 40}, {12.7f, 25}, {45, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        start(2, {".......", ".......", ".......", "...H...", ".......", ".......", "P......"});
+        step(kSecond);
+        Board* board = screen->getBoard();
+        RefPtr<Item> peach(board->getItem(0, 0));
+        RefPtr<Item> hourglass(board->getItem(3, 3));
+        ASSERT_TRUE(peach->isPeach() && hourglass->isHourglass());
+        // As the board's animation does: the screen held, then the event.
+        screen->setPaused(true);
+        screen->setPlayTime(c.left);
+        screen->onPeachConflictHourglass(static_cast<Fruit*>(peach.get()), static_cast<Hourglass*>(hourglass.get()));
+        step(kSecond);
+        EXPECT_FLOAT_EQ(screen->getPlayTime(), c.after);
+        EXPECT_NE(board->getItem(0, 0), peach.get());
+        EXPECT_NE(board->getItem(3, 3), hourglass.get());
         screen->removeFromParent();
     }
 }

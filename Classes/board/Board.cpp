@@ -10,6 +10,7 @@
 #include "board/Hint.h"
 #include "board/Hourglass.h"
 #include "board/IBoardEventListener.h"
+#include "board/IPlayScreen.h"
 #include "board/ItemType.h"
 #include "board/Knife.h"
 #include "board/Linker.h"
@@ -27,9 +28,7 @@
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/skeleton/SkeletonDataCache.h"
-#include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
 #include "services/EasyTrackerHelper.h"
 #include "shell/ResourceManager.h"
@@ -97,12 +96,6 @@ const char* praiseFrame(int n) {
     return "Excellent.png";
 }
 
-// The tip of the play screen's time bar, in world space.
-Point timeBarTip(ProgressTimer* bar) {
-    Point tip = MainGameScene::getStubPosition(bar);
-    return bar->getParent() ? bar->getParent()->convertToWorldSpace(tip) : tip;
-}
-
 void fireLater(SceneNode* node) { static_cast<Item*>(node)->onFired(); }
 }  // namespace
 
@@ -112,9 +105,10 @@ void Board::playSound(const char* file) {
 
 // Construction -----------------------------------------------------------
 
-Board::Board(const Stage& stage)
+Board::Board(const Stage& stage, IPlayScreen& playScreen)
     : drawTable(std::make_unique<DisorderedDecisionTable>()),
       listener(&theNullBoardEventListener),
+      screen(playScreen),
       knifeDirectionGetter(&Direction::getDirection4) {
     SceneNode::init();
     drawTable->construct(ItemType::kCount);
@@ -156,8 +150,8 @@ void Board::construct(int columnCount, int rowCount, IBoardEventListener* boardL
     knifeStroke.knife = nullptr;
     minLinkLength = kDefaultMinLinkLength;
 
-    linker = std::make_unique<Linker>();
-    hinter = std::make_unique<Hint>(itemRows.data(), columns, rows);
+    linker = std::make_unique<Linker>(*this);
+    hinter = std::make_unique<Hint>(*this, itemRows.data(), columns, rows);
     shuffler = std::make_unique<Shuffle>(itemRows.data(), columns, rows);
 }
 
@@ -631,7 +625,7 @@ void Board::onItemIsCutByHand(Item* item) {
     removeItem(item);
     int items = linker->getNumberOfItem();
     int peaches = linker->getNumberOfPeach();
-    if (l_pScene) l_pScene->addScore(getWorldPosition(row, column), items + peaches - 2, peaches + 1);
+    screen.addScore(getWorldPosition(row, column), items + peaches - 2, peaches + 1);
 }
 
 void Board::onItemIsCutByKnife(Item* /*item*/) {}
@@ -804,7 +798,7 @@ void Board::onKnifeTouchEnded(Touch* touch, InputEvent* /*event*/) {
         int touchedColumn = touchColumn;
         getCellPosition(touch, touchedRow, touchedColumn, true);
         onFruitBeCut(touchedRow, touchedColumn, 0, 0);
-        if (l_pScene) l_pScene->onFinishMoved();
+        screen.onFinishMoved();
         EasyTrackerHelper::trackEvent("GamePlay", "UseItem", "Knife", count);
     }
     knifeStroke = KnifeStroke();
@@ -837,7 +831,7 @@ void Board::onBombFinishCountDown(Bomb* bomb) {
     if (isHandling(&Board::onBombTouchMoved)) setIdleHandlers();
     listener->onBombWillExplode();
     onBombFired(bomb);
-    if (l_pScene) l_pScene->onFinishMoved();
+    screen.onFinishMoved();
 }
 
 void Board::onBombFired(Bomb* bomb) {
@@ -885,7 +879,7 @@ void Board::onItemIsFiredByBomb(Item* item) {
     int column = item->getColumn();
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
     removeItem(item);
-    if (!item->isBomb() && l_pScene) l_pScene->addScore(getWorldPosition(row, column), kBlastScore, 1);
+    if (!item->isBomb()) screen.addScore(getWorldPosition(row, column), kBlastScore, 1);
     if (item->isHourglass()) item->onExploded();
 }
 
@@ -1025,7 +1019,7 @@ bool Board::checkPeachConflictItem(Fruit* peach, Item* neighbour) {
 }
 
 void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
-    if (l_pScene) l_pScene->setPaused(true);
+    screen.setPaused(true);
     hourglass->setPaused(true);
     conflictRunning = true;
     conflictPoint = Point((peach->getColumn() + hourglass->getColumn()) * 0.5f * kCellSize + kHalfCell,
@@ -1044,12 +1038,9 @@ void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
     addChild(effect, kConflictZOrder);
     conflictEffect = effect;
 
-    Point offset;
-    if (ProgressTimer* bar = l_pScene ? l_pScene->getProgressTimer() : nullptr) {
-        Point from = conflictPoint;
-        convertToWorldSpace(from);
-        offset = timeBarTip(bar) - from;
-    }
+    Point from = conflictPoint;
+    convertToWorldSpace(from);
+    Point offset = screen.getTimeBarTip() - from;
     RefPtr<Fruit> keepPeach(peach);
     RefPtr<Hourglass> keepHourglass(hourglass);
     effect->runAction(Sequence::create({
@@ -1069,14 +1060,14 @@ void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
 
 void Board::peachConflictHourglassPhase1(Fruit* peach, Hourglass* hourglass, SceneNode* particles) {
     listener->onPeachConflictHourglass(peach, hourglass);
-    if (l_pScene) l_pScene->onTimerIncreaseByConflict(nullptr);
+    screen.onTimerIncreaseByConflict(nullptr);
     if (auto* system = dynamic_cast<ParticleSystem*>(particles)) system->stopSystem();
 }
 
 void Board::peachConflictHourglassFinish(Fruit* /*peach*/, Hourglass* /*hourglass*/) {
     conflictRunning = false;
     conflictEffect = nullptr;
-    if (l_pScene) l_pScene->setPaused(false);
+    screen.setPaused(false);
 }
 
 void Board::onCrabAppleCutted(Fruit* crabApple) {

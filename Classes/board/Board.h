@@ -19,6 +19,7 @@ class Fruit;
 class Hint;
 class Hourglass;
 class IBoardEventListener;
+class IPlayScreen;
 class InputEvent;
 class Item;
 class ItemType;
@@ -33,7 +34,7 @@ class Touch;
 // falls, and every rule of play the finger sets going on them: hand links,
 // the knife, the bomb, the peach and the hourglass, the ice, the reshuffle
 // and the hint. It tells the play screen what happened through its
-// IBoardEventListener and a few direct calls on l_pScene.
+// IBoardEventListener and asks it for the rest through IPlayScreen.
 class Board : public SceneNode,
               public IItemEventListener,
               public IKnifeEventListener,
@@ -48,11 +49,11 @@ public:
     // The sound effects of the board, played only while sound is on.
     static void playSound(const char* file);
 
-    explicit Board(const Stage& stage);
+    Board(const Stage& stage, IPlayScreen& screen);
     ~Board() override;
 
     // Sizes and fills the grid; `initialKinds` (by [row][column]) fixes the
-    // first board, null draws every cell. g_pBoard must point at this board.
+    // first board, null draws every cell.
     void construct(int columns, int rows, IBoardEventListener* listener, const ItemType*** initialKinds);
     void updateFrozenStatusConfig(const Stage& stage);
 
@@ -129,6 +130,7 @@ public:
     void onHandTouchEnded(Touch* touch, InputEvent* event);
     bool isInTouchStack(Item* item) const;
     Linker* getLinker() const { return linker.get(); }
+    IPlayScreen& getScreen() const { return screen; }
 
     // Knife
     bool onKnifeTouchBegan(Knife* knife, Touch* touch, InputEvent* event);
@@ -221,6 +223,7 @@ private:
     int rows = 0;
     std::unique_ptr<DisorderedDecisionTable> drawTable;
     IBoardEventListener* listener;
+    IPlayScreen& screen;
     TouchHandler moveHandler = &Board::onIdleTouch;
     TouchHandler endHandler = &Board::onIdleTouch;
     int touchRow = 0;
@@ -232,4 +235,5 @@ private:
 };
 
 // The board of the running level; set by the play screen before construct().
+// The board and its parts never reach themselves through it.
 extern Board* g_pBoard;

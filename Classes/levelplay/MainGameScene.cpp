@@ -126,7 +126,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     columns = 7;
     rows = 7;
 
-    board = new Board(stage);
+    board = new Board(stage, *this);
     g_pBoard = board;
     board->construct(columns, rows, this, getInitTypes());
     board->updateFrozenStatusConfig(stage);
@@ -446,6 +446,11 @@ void MainGameScene::runBarTo(float percentage, float duration, SceneNode* follow
     Action* animation = Sequence::create(follow, CallFunc::create(then));
     animation->setTag(kBarAnimationTag);
     timeBar->runAction(animation);
+}
+
+Point MainGameScene::getTimeBarTip() const {
+    Point tip = getStubPosition(timeBar);
+    return timeBar->getParent() ? timeBar->getParent()->convertToWorldSpace(tip) : tip;
 }
 
 Point MainGameScene::getStubPosition(ProgressTimer* bar) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "board/IBoardEventListener.h"
+#include "board/IPlayScreen.h"
 #include "board/Stage.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Layer.h"
@@ -27,7 +28,8 @@ class Sprite;
 class MainGameScene : public Layer,
                       public IBoardEventListener,
                       public IStartGameTargetListener,
-                      public IEndGameListener {
+                      public IEndGameListener,
+                      public IPlayScreen {
 public:
     // Tag of the glass that blocks touches while a panel is up.
     static constexpr int kGlassTag = 5;
@@ -70,7 +72,7 @@ public:
     void onBoardWillShuffle() override;
     void onBoardDidShuffle() override;
     void onNoLink() override;
-    virtual void onTimerIncreaseByConflict(SceneNode* node);
+    void onTimerIncreaseByConflict(SceneNode* node) override;
     virtual void onTimerFinishIncreaseByConflict(SceneNode* node);
 
     void update(float dt) override;
@@ -78,11 +80,12 @@ public:
     void onExitTransitionDidStart() override;
 
     // Called by the board, the linker and the hint.
-    void addScore(const Point& position, int points, int multiplier);
-    void onFinishMoved();
-    void setPaused(bool paused);
+    void addScore(const Point& position, int points, int multiplier) override;
+    void onFinishMoved() override;
+    void setPaused(bool paused) override;
+    Point getTimeBarTip() const override;
+    void onHint() override;
     ProgressTimer* getProgressTimer() const { return timeBar; }
-    void onHint();
 
     void setScore(int value);
     void addScoreWithDelay(int points, float delay);

@@ -9,6 +9,7 @@
 #include "autoplay/MovePlanner.h"
 #include "board/Board.h"
 #include "board/IBoardEventListener.h"
+#include "board/IPlayScreen.h"
 #include "board/ItemType.h"
 #include "board/Stage.h"
 
@@ -49,7 +50,7 @@ struct BoardPictureFixture : AutoPlayFixture {
                 stage.frozenStatus[row * kSize + column] = letter == '#' ? 1 : 0;
             }
         }
-        Board* board = new Board(stage);
+        Board* board = new Board(stage, listener);
         g_pBoard = board;
         board->construct(kSize, kSize, &listener, kindRows);
         board->updateFrozenStatusConfig(stage);
@@ -65,7 +66,7 @@ struct BoardPictureFixture : AutoPlayFixture {
         return cells;
     }
 
-    IBoardEventListener listener;
+    struct QuietScreen : IBoardEventListener, IPlayScreen {} listener;
     const ItemType* kindCells[kSize][kSize] = {};
     const ItemType** kindRows[kSize] = {};
 };

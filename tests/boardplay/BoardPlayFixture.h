@@ -10,6 +10,7 @@
 
 #include "board/Board.h"
 #include "board/IBoardEventListener.h"
+#include "board/IPlayScreen.h"
 #include "board/Item.h"
 #include "board/ItemType.h"
 #include "board/Stage.h"
@@ -19,8 +20,9 @@
 #include "support/Finger.h"
 #include "support/LogCapture.h"
 
-// Every board event, with the time of the director's clock it came at.
-struct EventRecorder : IBoardEventListener {
+// Every board event, with the time of the director's clock it came at; the
+// board's screen as well, which hears nothing.
+struct EventRecorder : IBoardEventListener, IPlayScreen {
     struct Event {
         std::string name;
         double time;
@@ -135,7 +137,7 @@ protected:
 
     // A board drawn at random from the stage's weights.
     Board* deal(const Stage& stage, const ItemType*** kinds = nullptr, bool land = true) {
-        board = new Board(stage);
+        board = new Board(stage, events);
         g_pBoard = board;
         board->construct(kSize, kSize, &events, kinds);
         board->updateFrozenStatusConfig(stage);

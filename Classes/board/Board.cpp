@@ -20,18 +20,17 @@
 #include "common/Action.h"
 #include "common/DisorderedDecisionTable.h"
 #include "common/GameAssert.h"
+#include "common/GameSound.h"
 #include "common/MySkeletonAnimation.h"
 #include "common/RingNode.h"
 #include "engine/action/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonDataCache.h"
-#include "levelplay/UserData.h"
+#include "resources/ResourceManager.h"
 #include "services/EasyTrackerHelper.h"
-#include "shell/ResourceManager.h"
 
 Board* g_pBoard = nullptr;
 
@@ -98,10 +97,6 @@ const char* praiseFrame(int n) {
 
 void fireLater(SceneNode* node) { static_cast<Item*>(node)->onFired(); }
 }  // namespace
-
-void Board::playSound(const char* file) {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
-}
 
 // Construction -----------------------------------------------------------
 
@@ -608,7 +603,7 @@ bool Board::isInTouchStack(Item* item) const {
 }
 
 void Board::onItemIsCutByHand(Item* item) {
-    playSound("sounds/effect2.ogg");
+    GameSound::playEffect("sounds/effect2.ogg");
     if (!item->onBeCuttedByHand()) {
         // A poisoned fruit is cured instead, and stays.
         item->onReleased();
@@ -693,7 +688,7 @@ void Board::chooseKnifeLine(const Point& movement) {
 
 void Board::warnKnifeBlocked(bool pushingAnItem) {
     if (!pushingAnItem || !knifeStroke.soundArmed) return;
-    playSound("sounds/CannotCut.mp3");
+    GameSound::playEffect("sounds/CannotCut.mp3");
     knifeStroke.soundArmed = false;
 }
 
@@ -772,7 +767,7 @@ void Board::cutItem(Item* item, const Direction* /*direction*/) {
     int column = item->getColumn();
     item->setVisible(false);
     createSpineEffect(row, column, item->getSkeletonData(), "BiCat", 0);
-    playSound(kConnectSound);
+    GameSound::playEffect(kConnectSound);
     knifeStroke.cutItems.emplace_back(item);
     cell(row, column) = nullptr;
     if (auto* fruit = dynamic_cast<Fruit*>(item)) listener->onFruitCutted(fruit);
@@ -870,7 +865,7 @@ void Board::fireInChain(Bomb* bomb, BombChain& chain) {
         if (Item* item = cell(row, c); item && c != column) fire(item);
     onFruitBeCut(row, column, kBlastClears, 0);
     createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
-    playSound(kBombSound);
+    GameSound::playEffect(kBombSound);
 }
 
 void Board::onItemIsFiredByBomb(Item* item) {
@@ -890,7 +885,7 @@ void Board::onBombCutted(Bomb* bomb) {
     Point position = bomb->getPosition();
     addBlast(position, g_pBombExplosionData, "EffectNo", kExplosionZOrder);
     EasyTrackerHelper::trackEvent("GamePlay", "UseItem", "Bomb", 1);
-    playSound(kBombSound);
+    GameSound::playEffect(kBombSound);
     runAction(Sequence::create(DelayTime::create(kCutBombRemovalDelay),
                                CallFunc::create([this, keep] { quickRemoveItem(keep.get()); })));
 
@@ -1055,7 +1050,7 @@ void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
         }),
         RemoveSelf::create(),
     }));
-    playSound("sounds/increaseTime.mp3");
+    GameSound::playEffect("sounds/increaseTime.mp3");
 }
 
 void Board::peachConflictHourglassPhase1(Fruit* peach, Hourglass* hourglass, SceneNode* particles) {

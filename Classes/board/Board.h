@@ -46,9 +46,6 @@ public:
 
     using KnifeDirectionGetter = const Direction* (*)(const Point& movement);
 
-    // The sound effects of the board, played only while sound is on.
-    static void playSound(const char* file);
-
     Board(const Stage& stage, IPlayScreen& screen);
     ~Board() override;
 

@@ -5,6 +5,7 @@
 #include "board/Item.h"
 #include "board/ItemConnector.h"
 #include "board/ItemType.h"
+#include "common/GameSound.h"
 #include "engine/action/CallFuncActions.h"
 #include "engine/action/MoveActions.h"
 #include "engine/action/Sequence.h"
@@ -52,7 +53,7 @@ void Linker::pushItem(Item* item) {
     } else {
         ++numberOfItems;
     }
-    Board::playSound(kConnectSound);
+    GameSound::playEffect(kConnectSound);
 }
 
 void Linker::popItem() {
@@ -70,7 +71,7 @@ void Linker::popItem() {
         connectors.pop_back();
     }
     if (items.size() == 1) type = items.front()->getItemType();
-    Board::playSound(kConnectSound);
+    GameSound::playEffect(kConnectSound);
 }
 
 bool Linker::isPossiblePushItem(Item* item) const {

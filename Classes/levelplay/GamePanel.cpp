@@ -1,10 +1,10 @@
 #include "levelplay/GamePanel.h"
 
+#include "common/GameSound.h"
 #include "common/MySkeletonAnimation.h"
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
@@ -118,10 +118,4 @@ void GamePanel::addScoreBoard(int score, const Color3B& scoreColor, SceneNode* p
 
 Size GamePanel::getWindowSize() { return Director::getInstance().getWinSize(); }
 
-void GamePanel::playEffect(const char* file) {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
-}
 
-void GamePanel::playMusic(const char* file) {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic(file, false);
-}

@@ -60,6 +60,4 @@ protected:
     void addScoreBoard(int score, const Color3B& scoreColor, SceneNode* parent, const Point& position);
 
     static Size getWindowSize();
-    static void playEffect(const char* file);
-    static void playMusic(const char* file);
 };

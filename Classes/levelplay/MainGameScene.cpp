@@ -7,6 +7,7 @@
 #include "board/Fruit.h"
 #include "board/Hourglass.h"
 #include "common/Action.h"
+#include "common/GameSound.h"
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
@@ -31,10 +32,10 @@
 #include "levelplay/LoseGameLayer.h"
 #include "levelplay/UserData.h"
 #include "levelplay/WinGameLayer.h"
+#include "resources/DesignResolution.h"
+#include "resources/ResourceManager.h"
 #include "services/AdmobHelper.h"
-#include "shell/DesignResolution.h"
 #include "shell/MapScene.h"
-#include "shell/ResourceManager.h"
 #include "tutorials/BombTutorial.h"
 #include "tutorials/HandTutorial.h"
 #include "tutorials/HourglassTutorial.h"
@@ -289,7 +290,7 @@ void MainGameScene::setScore(int value) {
             targetLabel->setString(getString("%d", stage.getTarget3()));
         }
         playBurst(scorePlate);
-        playEffect("sounds/newTarget.ogg");
+        GameSound::playEffect("sounds/newTarget.ogg");
     }
     if (stage.getTarget3() > 0) scoreBar->setPercentage(100.0f * value / stage.getTarget3());
 }
@@ -392,7 +393,7 @@ void MainGameScene::onTimerIncreaseByConflict(SceneNode*) {
     addChild(follower, 10);
     float target = std::min(2 * timeBar->getPercentage(), 100.0f);
     runBarTo(target, 2, follower, [this, follower] { onTimerFinishIncreaseByConflict(follower); });
-    playEffect("sounds/increaseTime.mp3");
+    GameSound::playEffect("sounds/increaseTime.mp3");
 }
 
 void MainGameScene::onTimerFinishIncreaseByConflict(SceneNode* node) {
@@ -420,7 +421,7 @@ void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
     // The screen itself is paused, so the flight must not wait on it.
     node->runAction(Sequence::create(EaseOut::create(MoveTo::create(duration, to), 1.1f),
                                      CallFuncN::create([this](SceneNode* n) { onHourglassWillCleanProgressTimer(n); })));
-    playEffect("sounds/Hourglass_timeover.mp3");
+    GameSound::playEffect("sounds/Hourglass_timeover.mp3");
 }
 
 void MainGameScene::onHourglassWillCleanProgressTimer(SceneNode* node) {
@@ -524,7 +525,7 @@ void MainGameScene::setPaused(bool paused) {
 
 void MainGameScene::onActionPerformed(EngineObject*, int action) {
     if (action == kPauseAction) {
-        if (showPausePanel()) playEffect("sounds/buttontouch.mp3");
+        if (showPausePanel()) GameSound::playEffect("sounds/buttontouch.mp3");
     } else if (action == kSoundAction) {
         theUserData.setSoundOn(!theUserData.isSoundOn());
         if (theUserData.isSoundOn()) {
@@ -660,13 +661,7 @@ void MainGameScene::fadeDimmer(float duration, int opacity) {
     dimmer->runAction(FadeTo::create(duration, static_cast<std::uint8_t>(opacity)));
 }
 
-void MainGameScene::playEffect(const char* file) const {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
-}
-
-void MainGameScene::playMusic() const {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic(kMusic, true);
-}
+void MainGameScene::playMusic() const { GameSound::playMusic(kMusic, true); }
 
 Label* MainGameScene::makeLabel(const char* text, float size, SceneNode* parent, const Point& position, int z) {
     Label* label = Label::createWithTTF(text, kFont, size);

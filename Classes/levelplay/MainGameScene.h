@@ -158,7 +158,6 @@ private:
     void playMascot(const char* first, bool loop, float normalDelay);
     void refreshTimeBar(float percentage);
     void fadeDimmer(float duration, int opacity);
-    void playEffect(const char* file) const;
     void playMusic() const;
     void doubleTime();
     void showInterstitialAdLater(float delay);

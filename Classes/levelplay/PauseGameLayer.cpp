@@ -1,5 +1,6 @@
 #include "levelplay/PauseGameLayer.h"
 
+#include "common/GameSound.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/MainGameScene.h"
@@ -33,7 +34,7 @@ void PauseGameLayer::onActionPerformed(EngineObject*, int actionId) {
         case kHomeAction: goHome(); return;
         default: return;
     }
-    playEffect(kPlaySound);
+    GameSound::playEffect(kPlaySound);
 }
 
 void PauseGameLayer::onBackPressed() {
@@ -45,5 +46,5 @@ void PauseGameLayer::onBackPressed() {
 void PauseGameLayer::goHome() {
     onDisappear();
     fadeTo(MapScene::createScene());
-    playEffect(kPlaySound);
+    GameSound::playEffect(kPlaySound);
 }

@@ -1,5 +1,6 @@
 #include "levelplay/WinGameLayer.h"
 
+#include "common/GameSound.h"
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "engine/base/CreateAutoreleased.h"
@@ -31,7 +32,7 @@ void WinGameLayer::construct(IEndGameListener* endListener, int score, int stars
     addButton("next.png", kNextAction, container, Point(middle.x - 110, 220), 20);
     addButton("home.png", kHomeAction, container, Point(middle.x + 110, 220), 20);
     EasyTrackerHelper::trackView(getString("WinGame-Level-%d", theUserData.getCurrentLevel() + 1));
-    playMusic("sounds/winning.mp3");
+    GameSound::playMusic("sounds/winning.mp3", false);
 }
 
 void WinGameLayer::addStars(int stars) {
@@ -57,5 +58,5 @@ void WinGameLayer::goNext() {
     // A next level whose stage cannot be played leads to the map as well.
     if (!hasNextLevel || !fadeTo(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
         fadeTo(MapScene2::createScene());
-    playEffect(kClickSound);
+    GameSound::playEffect(kClickSound);
 }

@@ -4,9 +4,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/UserData.h"
+#include "resources/DesignResolution.h"
+#include "resources/ResourceManager.h"
 #include "services/MyShareManager.h"
-#include "shell/DesignResolution.h"
-#include "shell/ResourceManager.h"
 #include "shell/SplashScene.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/MainMenuScene.h"
 
+#include "common/GameSound.h"
 #include "common/MySkeletonAnimation.h"
 #include "controls/PopupButton.h"
+#include "engine/action/DelayTime.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/MoveActions.h"
-#include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -18,10 +18,10 @@
 #include "levelplay/UserData.h"
 #include "platform/HostBridge.h"
 #include "platform/HostClassPaths.h"
+#include "resources/DesignResolution.h"
+#include "resources/ResourceManager.h"
 #include "services/EasyTrackerHelper.h"
-#include "shell/DesignResolution.h"
 #include "shell/MapScene.h"
-#include "shell/ResourceManager.h"
 #include "shell/SceneFactory.h"
 
 namespace {
@@ -67,7 +67,7 @@ bool MainMenuScene::init() {
     mascot->setAnimation(0, "Pause", true);
     mascot->setPosition(80, l_bDesignForTablets ? 110 : 40);
     addChild(mascot, 10);
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic("sounds/background.ogg", true);
+    GameSound::playMusic("sounds/background.ogg", true);
 
     if (EventListenerKeyboard* keys = EventListenerKeyboard::create()) {
         keys->onKeyReleased = [this](KeyCode key, InputEvent* event) { onKeyReleased(key, event); };
@@ -124,7 +124,7 @@ void MainMenuScene::onActionPerformed(EngineObject*, int actionId) {
         case PLAY:
             if (Scene* map = MapScene::createScene())
                 Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, map));
-            if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect("sounds/effect2.ogg");
+            GameSound::playEffect("sounds/effect2.ogg");
             break;
         case CLOSE_PROMOTION:
             hidePromotion();

@@ -1,10 +1,10 @@
 #include "shell/MapPage.h"
 
+#include "common/GameSound.h"
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
 #include "engine/action/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -16,8 +16,8 @@
 #include "engine/scene/TransitionSlideIn.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
+#include "resources/DesignResolution.h"
 #include "services/EasyTrackerHelper.h"
-#include "shell/DesignResolution.h"
 #include "shell/MapItem.h"
 
 namespace {
@@ -30,9 +30,7 @@ constexpr float kFirstColumnOffset = -156;
 
 Scene* levelScene(int level) { return dynamic_cast<Scene*>(MainGameScene::createScene(level)); }
 
-void playEffect(const char* file) {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
-}
+
 
 RectangleNode* shade(const Size& size, std::uint8_t opacity, const Point& position) {
     RectangleNode* node = RectangleNode::create(true);
@@ -144,19 +142,19 @@ void MapPage::onActionPerformed(EngineObject*, int actionId) {
     if (item->isUnlocked())
         openLevel(*item);
     else
-        playEffect("sounds/invalidlevelselect.mp3");
+        GameSound::playEffect("sounds/invalidlevelselect.mp3");
 }
 
 void MapPage::openLevel(const MapItem& item) {
     Scene* level = levelScene(item.getLevel());
     // A level whose play screen cannot be built is refused like a locked one.
     if (!level) {
-        playEffect("sounds/invalidlevelselect.mp3");
+        GameSound::playEffect("sounds/invalidlevelselect.mp3");
         showNotice(getString("Level %d cannot be opened", item.getLevel()));
         return;
     }
     Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, level));
-    playEffect("sounds/validlevelselect.mp3");
+    GameSound::playEffect("sounds/validlevelselect.mp3");
     EasyTrackerHelper::trackEvent(layout_.className, "ChooseLevel", getString("Level %d", item.getLevel()),
                                   item.getStar());
 }
@@ -185,7 +183,7 @@ void MapPage::onKeyReleased(KeyCode key, InputEvent*) {
     }
     setVisible(false);
     go(layout_.back);
-    playEffect("sounds/effect2.ogg");
+    GameSound::playEffect("sounds/effect2.ogg");
 }
 
 MapItem* MapPage::findItem(int level) const {

@@ -15,7 +15,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "shell/ResourceManager.h"
+#include "resources/ResourceManager.h"
 #include "support/EngineFixture.h"
 #include "support/RecordedAudio.h"
 #include "support/TemporaryDirectory.h"

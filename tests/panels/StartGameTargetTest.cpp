@@ -7,7 +7,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "levelplay/StartGameTarget.h"
 #include "panels/PanelFixture.h"
-#include "shell/ResourceManager.h"
+#include "resources/ResourceManager.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "levelplay/Glass.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
-#include "shell/DesignResolution.h"
+#include "resources/DesignResolution.h"
 #include "shell/MapScene.h"
 #include "support/EngineFixture.h"
 #include "support/Finger.h"
+#include "support/LogCapture.h"
 #include "support/NodeSearch.h"
 #include "support/Tap.h"
-#include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
-#include "shell/DesignResolution.h"
+#include "resources/DesignResolution.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
-#include "shell/DesignResolution.h"
+#include "resources/DesignResolution.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MapScene.h"
 #include "support/LogCapture.h"

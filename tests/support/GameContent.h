@@ -6,8 +6,8 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/sdl/SdlFontRasterizer.h"
 #include "engine/sdl/SdlImageDecoder.h"
+#include "resources/ResourceManager.h"
 #include "shell/AppDelegate.h"
-#include "shell/ResourceManager.h"
 
 // Whether the real fonts are drawn; some screens are tested without them.
 enum class Fonts { Drawn, NotDrawn };

@@ -1,4 +1,4 @@
-#include "shell/ResourceManager.h"
+#include "resources/ResourceManager.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/DesignResolution.h"
+#include "resources/DesignResolution.h"
 
 #include <cmath>
 

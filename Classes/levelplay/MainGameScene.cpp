@@ -9,6 +9,7 @@
 #include "common/Action.h"
 #include "common/GameSound.h"
 #include "common/RectangleNode.h"
+#include "common/SceneFactory.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
 #include "controls/ToogleButton.h"
@@ -35,15 +36,12 @@
 #include "resources/DesignResolution.h"
 #include "resources/ResourceManager.h"
 #include "services/AdmobHelper.h"
-#include "shell/MapScene.h"
-#include "tutorials/BombTutorial.h"
-#include "tutorials/HandTutorial.h"
-#include "tutorials/HourglassTutorial.h"
-#include "tutorials/KnifeTutorial.h"
 
 MainGameScene* l_pScene = nullptr;
 
 namespace {
+MainGameScene::LayerChooser layerChooser = nullptr;
+
 const char* const kFont = "fonts/Marker Felt.ttf";
 const char* const kDarkStar = "NgoiSaoDen.png";
 const char* const kGoldStar = "NgoiSaoVang.png";
@@ -78,25 +76,11 @@ SceneNode* MainGameScene::createScene(int level) {
         logError("Level %d cannot be played: stage file \"%s\" is missing or has no targets", level, path);
         return nullptr;
     }
-    // The first tutorial not played yet whose items the stage draws; the
-    // hand tutorial comes first, whatever the level.
-    MainGameScene* layer = nullptr;
-    if (!theUserData.isPlayedHandTutorial())
-        layer = HandTutorial::create(level, stage);
-    else if (!theUserData.isPlayedKnifeTutorial() && stage.hasItem(ItemType::KNIFE.getID()))
-        layer = KnifeTutorial::create(level, stage);
-    else if (!theUserData.isPlayedBombTutorial() && stage.hasItem(ItemType::BOMB.getID()))
-        layer = BombTutorial::create(level, stage);
-    else if (!theUserData.isPlayedHourglassTutorial() && stage.hasItem(ItemType::HOURGLASS.getID()) &&
-             stage.hasItem(ItemType::PEACH.getID()))
-        layer = HourglassTutorial::create(level, stage);
-    else
-        layer = MainGameScene::create(level, stage);
-    if (!layer) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
+    MainGameScene* layer = layerChooser ? layerChooser(level, stage) : MainGameScene::create(level, stage);
+    return wrapInScene(layer);
 }
+
+void MainGameScene::setLayerChooser(LayerChooser chooser) { layerChooser = chooser; }
 
 MainGameScene* MainGameScene::create(int level, const Stage& stage) {
     return createAutoreleased(new MainGameScene(), [&](MainGameScene& screen) { return screen.init(level, stage); });
@@ -605,7 +589,7 @@ void MainGameScene::reset() {
     if (mascot) mascot->setSlotsToSetupPose();
 }
 
-void MainGameScene::onQuitGame() { GamePanel::fadeTo(MapScene::createScene()); }
+void MainGameScene::onQuitGame() { GamePanel::fadeTo(SceneFactory::createMapScene()); }
 
 // ---- The other board events --------------------------------------------
 

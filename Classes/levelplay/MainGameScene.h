@@ -38,6 +38,12 @@ public:
     static constexpr int kPauseAction = 3;
     static constexpr int kSoundAction = 4;
 
+    // The layer that plays a level: a tutorial when one is due, else the
+    // plain screen. The tutorials, which live above, hand theirs down at
+    // start-up; without one every level is played plainly.
+    using LayerChooser = MainGameScene* (*)(int level, const Stage& stage);
+    static void setLayerChooser(LayerChooser chooser);
+
     // Null, after logging why, when the level's stage cannot be played.
     static SceneNode* createScene(int level);
     static MainGameScene* create(int level, const Stage& stage);

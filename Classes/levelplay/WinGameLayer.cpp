@@ -2,6 +2,7 @@
 
 #include "common/GameSound.h"
 #include "common/RectangleNode.h"
+#include "common/SceneFactory.h"
 #include "common/StringHelper.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +10,6 @@
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
 #include "services/EasyTrackerHelper.h"
-#include "shell/MapScene2.h"
 
 namespace {
 // Whether the last win panel built found a level after the one won.
@@ -57,6 +57,6 @@ void WinGameLayer::onActionPerformed(EngineObject*, int actionId) {
 void WinGameLayer::goNext() {
     // A next level whose stage cannot be played leads to the map as well.
     if (!hasNextLevel || !fadeTo(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
-        fadeTo(MapScene2::createScene());
+        fadeTo(SceneFactory::createMapScene2());
     GameSound::playEffect(kClickSound);
 }

@@ -2,6 +2,7 @@
 
 #include "common/GameSound.h"
 #include "common/MySkeletonAnimation.h"
+#include "common/SceneFactory.h"
 #include "controls/PopupButton.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/EaseActions.h"
@@ -22,7 +23,6 @@
 #include "resources/ResourceManager.h"
 #include "services/EasyTrackerHelper.h"
 #include "shell/MapScene.h"
-#include "shell/SceneFactory.h"
 
 namespace {
 constexpr float kFadeSeconds = 1.5f;

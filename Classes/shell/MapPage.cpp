@@ -14,7 +14,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/scene/TransitionSlideIn.h"
-#include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
 #include "resources/DesignResolution.h"
 #include "services/EasyTrackerHelper.h"
@@ -28,7 +27,7 @@ constexpr float kRowSpacing = 151;
 constexpr float kColumnSpacing = 104;
 constexpr float kFirstColumnOffset = -156;
 
-Scene* levelScene(int level) { return dynamic_cast<Scene*>(MainGameScene::createScene(level)); }
+Scene* levelScene(int level) { return dynamic_cast<Scene*>(SceneFactory::createLevelScene(level)); }
 
 
 

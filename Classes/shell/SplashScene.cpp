@@ -2,11 +2,11 @@
 
 #include "common/MySkeletonAnimation.h"
 #include "common/RectangleNode.h"
+#include "common/SceneFactory.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "shell/MainMenuScene.h"
-#include "shell/SceneFactory.h"
 
 namespace {
 constexpr float kBackdropMargin = 150;

@@ -42,6 +42,7 @@ protected:
         theUserData.setPlayedHourglassTutorial(true);
         for (const char* sheet : {"background.plist", "maingameitem.plist", "popup.plist", "mapitem.plist"})
             SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        AppDelegate::connectScenes();
         audio = std::make_unique<RecordedAudio>();
         HostBridge::getInstance().removeAllMethods();
         HostBridge::getInstance().registerMethod(HostClassPaths::kAppActivity, "trackView", "(Ljava/lang/String;)V",

@@ -18,6 +18,7 @@
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
 #include "resources/DesignResolution.h"
+#include "shell/AppDelegate.h"
 #include "shell/MapScene.h"
 #include "support/EngineFixture.h"
 #include "support/Finger.h"
@@ -72,6 +73,7 @@ struct PlayScreenTest : EngineFixture {
         theUserData.setLastLevel(20);
         SpriteFrameCache::getInstance().addSpriteFramesWithFile("background.plist");
         SpriteFrameCache::getInstance().addSpriteFramesWithFile("maingameitem.plist");
+        AppDelegate::connectScenes();
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -43,11 +43,7 @@ namespace {
 MainGameScene::LayerChooser layerChooser = nullptr;
 
 const char* const kFont = "fonts/Marker Felt.ttf";
-const char* const kDarkStar = "NgoiSaoDen.png";
-const char* const kGoldStar = "NgoiSaoVang.png";
-const char* const kBurst = "particles/saono3.plist";
 const char* const kMusic = "sounds/background.ogg";
-constexpr float kFrameCut = 648;
 constexpr int kPanelZ = 6;
 constexpr int kVeiled = 200;
 constexpr float kEndDelay = 1.5f;
@@ -60,10 +56,6 @@ constexpr float kLowPercent = 15;
 const char* const kWinPanel = "WinGameLayer";
 const char* const kLosePanel = "LoseGameLayer";
 
-// The tablet design stands the plates lower.
-float tabletOffset() { return l_bDesignForTablets ? 40 : 0; }
-
-Sprite* frameSprite(const char* name) { return Sprite::createWithSpriteFrameName(name); }
 }  // namespace
 
 SceneNode* MainGameScene::createScene(int level) {
@@ -105,7 +97,8 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
     currentTarget = 0;
-    buildFrames("MainMenu.png");
+    hud = std::make_unique<PlayScreenHud>(*this, stage);
+    hud->buildFrames("MainMenu.png");
     theUserData.setCurrentLevel(level - 1);
     stage = levelStage;
     columns = 7;
@@ -116,7 +109,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     board->construct(columns, rows, this, getInitTypes());
     board->updateFrozenStatusConfig(stage);
     l_pScene = this;
-    ending = false;
+    levelEnd_ = LevelEnd::None;
     lowWarned = false;
 
     Size visible = Director::getInstance().getVisibleSize();
@@ -132,11 +125,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     board->setAnchorPoint(Point(0.5f, 0.5f));
     board->setPosition(visible.width / 2, 628 - board->getContentSize().height / 2);
     addChild(board, 0);
-    buildLevelPlate(level);
-    buildTargetPlate();
-    buildScorePlate();
-    buildCounter();
-    buildClockBar();
+    hud->buildPlates(level, [this](EngineObject* sender, int action) { onActionPerformed(sender, action); });
 
     setScore(0);
     if (stage.getTime() >= 1) {
@@ -200,10 +189,10 @@ void MainGameScene::onStartGame() {
 }
 
 void MainGameScene::play() {
-    levelLabel->setVisible(true);
-    targetLabel->setVisible(true);
-    scoreLabel->setVisible(true);
-    scoreLabel->setString("0");
+    hud->getLevelLabel()->setVisible(true);
+    hud->getTargetLabel()->setVisible(true);
+    hud->getScoreLabel()->setVisible(true);
+    hud->getScoreLabel()->setString("0");
     scheduleUpdate();
     board->play();
     currentTarget = 0;
@@ -211,12 +200,9 @@ void MainGameScene::play() {
 }
 
 void MainGameScene::update(float dt) {
-    if (ending) {
+    if (isEnding()) {
         endCountdown -= dt;
-        if (endCountdown < 0) {
-            ending = false;
-            endGame();
-        }
+        if (endCountdown < 0) endGame();
         return;
     }
     if (timeMode) {
@@ -241,7 +227,7 @@ void MainGameScene::addScore(const Point& position, int points, int multiplier) 
     popup->setScale(0.2f);
     popup->setOpacity(0);
     addChild(popup, 3, kScorePopupTag);
-    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * randomFraction(), scorePlate->getPosition(), 50, 2),
+    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * randomFraction(), hud->getScorePlate()->getPosition(), 50, 2),
                                       RemoveSelf::create()));
     popup->runAction(Sequence::create({FadeIn::create(0.2f), DelayTime::create(1), FadeOut::create(0.2f)}));
     popup->runAction(Sequence::create(ScaleTo::create(0.25f, 1.3f), ScaleTo::create(0.1f, 0.8f)));
@@ -256,83 +242,59 @@ void MainGameScene::addScoreForDelay(int points) { setScore(score + points); }
 
 void MainGameScene::setScore(int value) {
     score = value;
-    playMascot("QuaSao", false, 2.666f);
-    scoreLabel->setString(getString("%d", value));
+    hud->playMascot("QuaSao", false, 2.666f);
+    hud->getScoreLabel()->setString(getString("%d", value));
 
     int stars = stage.getNumberOfStars(value);
     if (stars > 0 && stars > currentTarget) {
         currentTarget = stars;
-        setStarsEarned(stars);
+        hud->setStarsEarned(stars);
         if (stars == 1) {
-            showTarget(2, stage.getTarget2());
-            playBurst(targetPlate);
+            hud->showTarget(2, stage.getTarget2());
+            hud->playBurst(hud->getTargetPlate());
         } else if (stars == 2) {
-            showTarget(3, stage.getTarget3());
-            playBurst(targetPlate);
+            hud->showTarget(3, stage.getTarget3());
+            hud->playBurst(hud->getTargetPlate());
         } else {
             onTimeOut();
-            targetLabel->setString(getString("%d", stage.getTarget3()));
+            hud->getTargetLabel()->setString(getString("%d", stage.getTarget3()));
         }
-        playBurst(scorePlate);
+        hud->playBurst(hud->getScorePlate());
         GameSound::playEffect("sounds/newTarget.ogg");
     }
-    if (stage.getTarget3() > 0) scoreBar->setPercentage(100.0f * value / stage.getTarget3());
-}
-
-void MainGameScene::showTarget(int number, int value) {
-    targetCaption->setString(getString("Target %d", number));
-    targetLabel->setString(getString("%d", value));
-}
-
-void MainGameScene::setStarsEarned(int count) {
-    Sprite* stars[] = {star1, star2, star3};
-    for (int i = 0; i < 3; ++i)
-        stars[i]->setSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(i < count ? kGoldStar : kDarkStar));
-}
-
-Sprite* MainGameScene::getStar(int index) const {
-    Sprite* stars[] = {star1, star2, star3};
-    return index >= 1 && index <= 3 ? stars[index - 1] : nullptr;
-}
-
-void MainGameScene::playBurst(SceneNode* plate) {
-    ParticleSystem* burst = ParticleSystem::create(kBurst);
-    if (!burst) return;
-    burst->setAutoRemoveOnFinish(true);
-    burst->setPosition(80, 30);
-    plate->addChild(burst, 20);
+    if (stage.getTarget3() > 0) hud->getScoreBar()->setPercentage(100.0f * value / stage.getTarget3());
 }
 
 // ---- Time and moves ----------------------------------------------------
 
 void MainGameScene::setupTimeMode() {
     timeMode = true;
-    counterCaption->setString("Time");
+    hud->getCounterCaption()->setString("Time");
 }
 
 void MainGameScene::setupMoveMode() {
     timeMode = false;
-    counterCaption->setString("Moves");
+    hud->getCounterCaption()->setString("Moves");
 }
 
 void MainGameScene::setPlayTime(float seconds) {
     playTime = seconds;
-    counterLabel->setString(getString("%d", static_cast<int>(seconds)));
+    hud->getCounterLabel()->setString(getString("%d", static_cast<int>(seconds)));
     if (stage.getTime() > 0) refreshTimeBar(100.0f * seconds / stage.getTime());
 }
 
 void MainGameScene::setCurrentMove(int moves) {
     currentMove = moves;
-    counterLabel->setString(getString("%d", moves));
+    hud->getCounterLabel()->setString(getString("%d", moves));
     // Without a move limit the bar stays full and never warns.
     if (stage.getActionCount() > 0) refreshTimeBar(100.0f * moves / stage.getActionCount());
 }
 
 void MainGameScene::refreshTimeBar(float percentage) {
-    if (timeBar->getActionByTag(kBarAnimationTag)) return;
-    timeBar->setPercentage(percentage);
+    if (hud->getTimeBar()->getActionByTag(kBarAnimationTag)) return;
+    hud->getTimeBar()->setPercentage(percentage);
     if (percentage < kLowPercent && !lowWarned) {
-        playMascot("TimeEnd", true, 8);
+        hud->playMascot("TimeEnd", true, 8);
         lowWarned = true;
     }
 }
@@ -375,7 +337,7 @@ void MainGameScene::onTimerIncreaseByConflict(SceneNode*) {
     ParticleSystem* rocket = ParticleSystem::create("particles/rocket.plist");
     SceneNode* follower = rocket ? static_cast<SceneNode*>(rocket) : SceneNode::create();
     addChild(follower, 10);
-    float target = std::min(2 * timeBar->getPercentage(), 100.0f);
+    float target = std::min(2 * hud->getTimeBar()->getPercentage(), 100.0f);
     runBarTo(target, 2, follower, [this, follower] { onTimerFinishIncreaseByConflict(follower); });
     GameSound::playEffect("sounds/increaseTime.mp3");
 }
@@ -385,7 +347,7 @@ void MainGameScene::onTimerFinishIncreaseByConflict(SceneNode* node) {
 }
 
 void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
-    endUnderway_ = true;
+    markEndUnderway();
     setPaused(true);
     Point from = board->getWorldPosition(hourglass);
     board->quickRemoveItem(hourglass);
@@ -400,7 +362,7 @@ void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
     node->setPosition(from);
     node->setScale(0.94f);
     addChild(node, 3);
-    Point to = getStubPosition(timeBar);
+    Point to = getStubPosition(hud->getTimeBar());
     float duration = std::min(from.distance(to) / 500, 0.5f);
     // The screen itself is paused, so the flight must not wait on it.
     node->runAction(Sequence::create(EaseOut::create(MoveTo::create(duration, to), 1.1f),
@@ -409,7 +371,7 @@ void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
 }
 
 void MainGameScene::onHourglassWillCleanProgressTimer(SceneNode* node) {
-    float duration = std::min(timeBar->getPercentage() / 100, 0.5f);
+    float duration = std::min(hud->getTimeBar()->getPercentage() / 100, 0.5f);
     runBarTo(0, duration, node, [this, node] { onHourglassDidCleanProgressTimer(node); });
 }
 
@@ -419,8 +381,8 @@ void MainGameScene::onHourglassDidCleanProgressTimer(SceneNode* node) {
 }
 
 void MainGameScene::runBarTo(float percentage, float duration, SceneNode* follower, const std::function<void()>& then) {
-    timeBar->setUserObject(follower);
-    ProgressTimer* bar = timeBar;
+    hud->getTimeBar()->setUserObject(follower);
+    ProgressTimer* bar = hud->getTimeBar();
     FloatTo* fill = FloatTo::create([bar] { return bar->getPercentage(); }, [bar](float p) { bar->setPercentage(p); },
                                     duration, percentage);
     TwinN* follow = TwinN::create(EaseIn::create(fill, 2), [](SceneNode* target) {
@@ -430,18 +392,12 @@ void MainGameScene::runBarTo(float percentage, float duration, SceneNode* follow
     });
     Action* animation = Sequence::create(follow, CallFunc::create(then));
     animation->setTag(kBarAnimationTag);
-    timeBar->runAction(animation);
+    hud->getTimeBar()->runAction(animation);
 }
 
 Point MainGameScene::getTimeBarTip() const {
-    Point tip = getStubPosition(timeBar);
-    return timeBar->getParent() ? timeBar->getParent()->convertToWorldSpace(tip) : tip;
-}
-
-Point MainGameScene::getStubPosition(ProgressTimer* bar) {
-    const Size& size = bar->getContentSize();
-    Point anchor(bar->getAnchorPoint().x * size.width, bar->getAnchorPoint().y * size.height);
-    return bar->getPosition() - anchor + Point(bar->getPercentage() * 0.01f * size.width, size.height * 0.5f);
+    Point tip = getStubPosition(hud->getTimeBar());
+    return hud->getTimeBar()->getParent() ? hud->getTimeBar()->getParent()->convertToWorldSpace(tip) : tip;
 }
 
 // ---- The end of the level ----------------------------------------------
@@ -453,16 +409,19 @@ void MainGameScene::onTimeOut() {
     // button would leave with the result undecided.
     pausePanel->setVisible(false);
     setPaused(false);
-    endUnderway_ = true;
-    ending = true;
+    levelEnd_ = LevelEnd::Countdown;
     endCountdown = kEndDelay;
     board->setTouchEnable(false);
     board->onEndGame();
     fadeDimmer(kEndDelay, kVeiled);
 }
 
+void MainGameScene::markEndUnderway() {
+    if (levelEnd_ == LevelEnd::None) levelEnd_ = LevelEnd::Underway;
+}
+
 void MainGameScene::endGame() {
-    endUnderway_ = true;
+    levelEnd_ = LevelEnd::Decided;
     if (score < stage.getTarget())
         onLoseGame();
     else
@@ -564,8 +523,7 @@ void MainGameScene::replay() {
 
 void MainGameScene::reset() {
     // A retry starts clean: no countdown, no score still on its way.
-    ending = false;
-    endUnderway_ = false;
+    levelEnd_ = LevelEnd::None;
     stopAllActions();
     while (getChildByTag(kScorePopupTag)) removeChildByTag(kScorePopupTag);
     // A hidden end panel would still answer the back key, and a win has
@@ -583,10 +541,10 @@ void MainGameScene::reset() {
     board->reset(getInitTypes());
     board->updateFrozenStatusConfig(stage);
     currentTarget = 0;
-    showTarget(1, stage.getTarget());
-    setStarsEarned(0);
+    hud->showTarget(1, stage.getTarget());
+    hud->setStarsEarned(0);
     lowWarned = false;
-    if (mascot) mascot->setSlotsToSetupPose();
+    hud->resetMascot();
 }
 
 void MainGameScene::onQuitGame() { GamePanel::fadeTo(SceneFactory::createMapScene()); }
@@ -596,7 +554,7 @@ void MainGameScene::onQuitGame() { GamePanel::fadeTo(SceneFactory::createMapScen
 void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), 9, 1); }
 
 void MainGameScene::onBombCutted(Bomb*) {
-    endUnderway_ = true;
+    markEndUnderway();
     setPaused(true);
 }
 
@@ -630,15 +588,9 @@ void MainGameScene::onBombReleased() {}
 void MainGameScene::onBombWillExplode() {}
 void MainGameScene::onItemsDidFall() {}
 
-void MainGameScene::onHint() { playMascot("Normal2", true, 4.12f); }
+void MainGameScene::onHint() { hud->playMascot("Normal2", true, 4.12f); }
 
 // ---- Look ----------------------------------------------------------------
-
-void MainGameScene::playMascot(const char* first, bool loop, float normalDelay) {
-    if (!mascot) return;
-    mascot->setAnimation(0, first, loop);
-    mascot->addAnimation(0, "Normal", true, normalDelay);
-}
 
 void MainGameScene::fadeDimmer(float duration, int opacity) {
     dimmer->stopAllActions();
@@ -647,181 +599,3 @@ void MainGameScene::fadeDimmer(float duration, int opacity) {
 
 void MainGameScene::playMusic() const { GameSound::playMusic(kMusic, true); }
 
-Label* MainGameScene::makeLabel(const char* text, float size, SceneNode* parent, const Point& position, int z) {
-    Label* label = Label::createWithTTF(text, kFont, size);
-    label->setAnchorPoint(Point(0.5f, 0.5f));
-    label->setPosition(position);
-    parent->addChild(label, z);
-    return label;
-}
-
-void MainGameScene::buildFrames(const char* frameName) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
-    float visibleWidth = Director::getInstance().getVisibleSize().width;
-    if (!lowerFrame) {
-        lowerFrame = Sprite::create();
-        upperFrame = Sprite::create();
-        addChild(lowerFrame, -1);
-        addChild(upperFrame, 1);
-    }
-    lowerFrame->setAnchorPoint(Point(0.5f, 1));
-    lowerFrame->setPosition(visibleWidth / 2, kFrameCut);
-    upperFrame->setAnchorPoint(Point(0.5f, 0));
-    upperFrame->setPosition(visibleWidth / 2, kFrameCut);
-    if (!frame) {
-        logError("Missing picture %s", frameName);
-        return;
-    }
-    // Both halves share the frame's texture; the texture's y runs downwards.
-    const Rect& rect = frame->getRect();
-    float cut = std::min(kFrameCut, rect.size.height);
-    lowerFrame->setTexture(frame->getTexture());
-    lowerFrame->setTextureRect(Rect(rect.origin.x, rect.origin.y + rect.size.height - cut, rect.size.width, cut));
-    upperFrame->setTexture(frame->getTexture());
-    upperFrame->setTextureRect(Rect(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height - cut));
-    if (!boardFrame) {
-        boardFrame = frameSprite("MaTran.png");
-        boardFrame->setPosition(rect.size.width / 2, rect.size.height / 2 - 145);
-        lowerFrame->addChild(boardFrame);
-    }
-}
-
-void MainGameScene::buildLevelPlate(int level) {
-    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
-    float height = screen ? screen->getOriginalSize().height : 0;
-    levelPlate = frameSprite("BangSound.png");
-    levelPlate->setPosition(70, height - 140 - tabletOffset());
-    addChild(levelPlate, 2);
-    levelLabel = makeLabel(getString("%d", level), 28, levelPlate, Point(91, 29));
-    levelLabel->setVisible(false);
-    makeLabel("LV.", 28, levelPlate, Point(40, 29));
-    auto onAction = [this](EngineObject* sender, int action) { onActionPerformed(sender, action); };
-    PopupButton* pauseButton = PopupButton::create("Pause.png", onAction);
-    if (pauseButton) {
-        pauseButton->setActionID(kPauseAction);
-        pauseButton->setPosition(35, 95);
-        levelPlate->addChild(pauseButton);
-    }
-    ToogleButton* soundButton = ToogleButton::create("SoundOn.png", "SoundOff.png", "EffectTouch.png", onAction);
-    if (soundButton) {
-        soundButton->setActionID(kSoundAction);
-        soundButton->setPosition(85, 95);
-        soundButton->setTurnOnOff(theUserData.isSoundOn());
-        levelPlate->addChild(soundButton);
-    }
-}
-
-void MainGameScene::buildTargetPlate() {
-    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
-    float height = screen ? screen->getOriginalSize().height : 0;
-    float visibleWidth = Director::getInstance().getVisibleSize().width;
-    targetPlate = frameSprite("BangTarGet.png");
-    targetPlate->setAnchorPoint(Point(0.5f, 0.5f));
-    targetPlate->setPosition(visibleWidth / 2, height - 125 - tabletOffset());
-    addChild(targetPlate, 2);
-    targetLabel = makeLabel(getString("%d", stage.getTarget()), 28, targetPlate, Point(100, 28), 2);
-    targetLabel->setVisible(false);
-    targetCaption = makeLabel("Target 1", 30, targetPlate, Point(100, 65));
-}
-
-void MainGameScene::buildScorePlate() {
-    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
-    float height = screen ? screen->getOriginalSize().height : 0;
-    float visibleWidth = Director::getInstance().getVisibleSize().width;
-    scorePlate = frameSprite("BangScore.png");
-    scorePlate->setPosition(visibleWidth - 80, height - 300 - tabletOffset() / 2);
-    addChild(scorePlate, 2);
-
-    float top = static_cast<float>(std::max(stage.getTarget3(), 1));
-    star3 = frameSprite(kDarkStar);
-    star3->setPosition(148, 60);
-    star3->setScale(0.8f);
-    star2 = frameSprite(kDarkStar);
-    star2->setPosition(stage.getTarget2() * 133 / top + 15, 59);
-    star2->setScale(0.7f);
-    star1 = frameSprite(kDarkStar);
-    star1->setPosition(stage.getTarget() * 133 / top + 15, 58);
-    star1->setScale(0.6f);
-    for (Sprite* star : {star3, star2, star1}) scorePlate->addChild(star);
-
-    scoreBar = ProgressTimer::create(frameSprite("scorebar.png"));
-    scoreBar->setType(ProgressTimer::Type::Bar);
-    scoreBar->setMidpoint(Point(0, 0));
-    scoreBar->setBarChangeRate(Point(1, 0));
-    scoreBar->setPosition(81, 31);
-    scorePlate->addChild(scoreBar);
-
-    scoreLabel = makeLabel("0", 28, scorePlate, Point(85, 28), 2);
-    scoreLabel->setVisible(false);
-
-    mascot = SkeletonAnimation::createWithFiles("spines/ConCu.json", "spines/ConCu.atlas");
-    if (mascot) {
-        mascot->setPosition(85, 80);
-        mascot->setAnimation(0, "Normal", true);
-        scorePlate->addChild(mascot, 2);
-    }
-}
-
-void MainGameScene::buildCounter() {
-    float visibleWidth = Director::getInstance().getVisibleSize().width;
-    Sprite* box = Sprite::create("KhungMove.png");
-    box->setPosition(visibleWidth / 2 - 218, 690);
-    addChild(box, 2);
-    counterCaption = makeLabel("Moves", 22, box, Point(50, 74));
-    counterLabel = makeLabel("0", 23, box, Point(54, 35));
-}
-
-void MainGameScene::buildClockBar() {
-    Point place(Director::getInstance().getVisibleSize().width / 2 + 40, 680);
-    Sprite* back = Sprite::create("ThanhThoiGian2.png");
-    back->setPosition(place);
-    addChild(back, 1);
-    timeBar = ProgressTimer::create(Sprite::create("DuongXanh.png"));
-    timeBar->setType(ProgressTimer::Type::Bar);
-    timeBar->setMidpoint(Point(0, 0));
-    timeBar->setBarChangeRate(Point(1, 0));
-    timeBar->setPercentage(100);
-    timeBar->setPosition(place);
-    addChild(timeBar, 2);
-    Sprite* front = Sprite::create("ThanhThoiGian1.png");
-    front->setPosition(place);
-    addChild(front, 2);
-}
-
-void MainGameScene::setSnowTheme() {
-    auto setFrame = [](Sprite* sprite, const char* name) {
-        if (SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name)) sprite->setSpriteFrame(frame);
-    };
-    setFrame(scorePlate, "BangScoreMD.png");
-    setFrame(targetPlate, "BangTarGetMD.png");
-    setFrame(levelPlate, "BangSoundMD.png");
-    buildFrames("MainMenu-MuaDong.png");
-
-    struct IcePiece {
-        const char* frame;
-        Point anchor;
-        bool flipped;
-        Point offset;
-        int z;
-    };
-    const IcePiece pieces[] = {
-        {"Thanh1.png", Point(0, 0.5f), false, Point(-257, -258), 1},
-        {"Thanh1.png", Point(0, 0.5f), true, Point(-257, 258), 1},
-        {"Thanh2.png", Point(0.5f, 0), false, Point(-257, -258), 1},
-        {"Thanh2.png", Point(0.5f, 0), true, Point(258, -258), 1},
-        {"3.png", Point(0.5f, 0.5f), false, Point(-258, -252), 1},
-        {"4.png", Point(0.5f, 0.5f), false, Point(258, -252), 1},
-        {"2.png", Point(0.5f, 0.5f), false, Point(-258, 252), 1},
-        {"1.png", Point(0.5f, 0.5f), false, Point(258, 252), 1},
-        {"Chot1.png", Point(0.5f, 0.5f), false, Point(-145, 295), 2},
-        {"Chot1.png", Point(0.5f, 0.5f), true, Point(228, 295), 2},
-    };
-    Point centre(Director::getInstance().getVisibleSize().width / 2, 385);
-    for (const IcePiece& piece : pieces) {
-        Sprite* sprite = frameSprite(piece.frame);
-        sprite->setAnchorPoint(piece.anchor);
-        sprite->setFlippedX(piece.flipped);
-        sprite->setPosition(centre + piece.offset);
-        addChild(sprite, piece.z);
-    }
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "board/IBoardEventListener.h"
 #include "board/IPlayScreen.h"
@@ -10,6 +11,7 @@
 #include "levelplay/IEndGameListener.h"
 #include "levelplay/IStartGameTargetListener.h"
 #include "levelplay/PauseGameLayer.h"
+#include "levelplay/PlayScreenHud.h"
 #include "levelplay/StartGameTarget.h"
 
 class Board;
@@ -91,7 +93,7 @@ public:
     void setPaused(bool paused) override;
     Point getTimeBarTip() const override;
     void onHint() override;
-    ProgressTimer* getProgressTimer() const { return timeBar; }
+    ProgressTimer* getProgressTimer() const { return hud->getTimeBar(); }
 
     void setScore(int value);
     void addScoreWithDelay(int points, float delay);
@@ -111,34 +113,41 @@ public:
     void onResumeGame();
     void setInteractionEnabled(bool enabled);
     void onActionPerformed(EngineObject* sender, int action);
-    void setSnowTheme();
+    void setSnowTheme() { hud->setSnowTheme(); }
     static void showInterstitialAd();
 
     // The right end of a bar's filled part, at mid-height, in its parent's space.
-    static Point getStubPosition(ProgressTimer* bar);
+    static Point getStubPosition(ProgressTimer* bar) { return PlayScreenHud::getStubPosition(bar); }
 
     int getScore() const { return score; }
     float getPlayTime() const { return playTime; }
     int getCurrentMove() const { return currentMove; }
     int getCurrentTarget() const { return currentTarget; }
-    bool isEnding() const { return ending; }
+    // How far the level's end has come; one state, raised by the first step
+    // towards the end (the fire after a knife cut a bomb, an expiring
+    // hourglass, the time or moves running out, no link left) and lowered
+    // only by a retry.
+    enum class LevelEnd { None, Underway, Countdown, Decided };
+    LevelEnd getLevelEnd() const { return levelEnd_; }
+    // The end countdown runs.
+    bool isEnding() const { return levelEnd_ == LevelEnd::Countdown; }
     // From the first step that ends the level until a retry: a pause or a
     // departure before the end panel shows would lose the result, and once it
     // shows the panel alone answers the keys.
-    bool isLevelBeingDecided() const { return endUnderway_; }
+    bool isLevelBeingDecided() const { return levelEnd_ != LevelEnd::None; }
     const Stage& getStage() const { return stage; }
     Board* getBoard() const { return board; }
     // Null once play has started.
     StartGameTarget* getStartPanel() const { return startPanel; }
     PauseGameLayer* getPausePanel() const { return pausePanel; }
     RectangleNode* getDimmer() const { return dimmer; }
-    Label* getCounterLabel() const { return counterLabel; }
-    Label* getCounterCaption() const { return counterCaption; }
-    Label* getScoreLabel() const { return scoreLabel; }
-    Label* getTargetLabel() const { return targetLabel; }
-    Label* getTargetCaption() const { return targetCaption; }
-    ProgressTimer* getScoreBar() const { return scoreBar; }
-    Sprite* getStar(int index) const;
+    Label* getCounterLabel() const { return hud->getCounterLabel(); }
+    Label* getCounterCaption() const { return hud->getCounterCaption(); }
+    Label* getScoreLabel() const { return hud->getScoreLabel(); }
+    Label* getTargetLabel() const { return hud->getTargetLabel(); }
+    Label* getTargetCaption() const { return hud->getTargetCaption(); }
+    ProgressTimer* getScoreBar() const { return hud->getScoreBar(); }
+    Sprite* getStar(int index) const { return hud->getStar(index); }
 
 protected:
     MainGameScene() = default;
@@ -150,18 +159,9 @@ private:
     void showLosePanel();
     // False when it waits for the end panel.
     bool showPausePanel();
+    // A step towards the end that holds the screen before the countdown.
+    void markEndUnderway();
 
-    void buildFrames(const char* frameName);
-    void buildLevelPlate(int level);
-    void buildTargetPlate();
-    void buildScorePlate();
-    void buildCounter();
-    void buildClockBar();
-    Label* makeLabel(const char* text, float size, SceneNode* parent, const Point& position, int z = 0);
-    void showTarget(int number, int value);
-    void setStarsEarned(int count);
-    void playBurst(SceneNode* plate);
-    void playMascot(const char* first, bool loop, float normalDelay);
     void refreshTimeBar(float percentage);
     void fadeDimmer(float duration, int opacity);
     void playMusic() const;
@@ -176,38 +176,18 @@ private:
     int currentMove = -1;
     int columns = 7;
     int rows = 7;
-    Sprite* scorePlate = nullptr;
-    Sprite* targetPlate = nullptr;
-    Sprite* levelPlate = nullptr;
     Board* board = nullptr;
     StartGameTarget* startPanel = nullptr;
     PauseGameLayer* pausePanel = nullptr;
-    Label* levelLabel = nullptr;
-    Label* targetLabel = nullptr;
-    Label* targetCaption = nullptr;
-    Label* scoreLabel = nullptr;
-    Label* counterLabel = nullptr;
-    Label* counterCaption = nullptr;
     RectangleNode* dimmer = nullptr;
     int currentTarget = 0;
-    bool ending = false;
     bool lowWarned = false;
     float endCountdown = 0;
-    ProgressTimer* timeBar = nullptr;
-    ProgressTimer* scoreBar = nullptr;
-    Sprite* star1 = nullptr;
-    Sprite* star2 = nullptr;
-    Sprite* star3 = nullptr;
-    Sprite* lowerFrame = nullptr;
-    Sprite* upperFrame = nullptr;
-    Sprite* boardFrame = nullptr;
-    SkeletonAnimation* mascot = nullptr;
+    // The plates, labels, bars, stars, frames and mascot of the display.
+    std::unique_ptr<PlayScreenHud> hud;
     // Zero-based; a win moves the progress on, a replay comes back to it.
     int playedLevel_ = 0;
-    // Raised by the first step towards the end (the fire after a knife cut a
-    // bomb, an expiring hourglass, the time or moves running out, no link
-    // left) and lowered only by a retry.
-    bool endUnderway_ = false;
+    LevelEnd levelEnd_ = LevelEnd::None;
 };
 
 // The running play screen (the last one initialised).

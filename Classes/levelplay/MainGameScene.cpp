@@ -8,32 +8,22 @@
 #include "board/Hourglass.h"
 #include "common/Action.h"
 #include "common/GameSound.h"
-#include "common/RectangleNode.h"
 #include "common/SceneFactory.h"
 #include "common/StringHelper.h"
-#include "controls/PopupButton.h"
-#include "controls/ToogleButton.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventListener.h"
-#include "engine/io/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/BitmapFontLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "levelplay/Glass.h"
-#include "levelplay/LoseGameLayer.h"
 #include "levelplay/UserData.h"
-#include "levelplay/WinGameLayer.h"
-#include "resources/DesignResolution.h"
 #include "resources/ResourceManager.h"
 #include "services/AdmobHelper.h"
 
@@ -44,17 +34,12 @@ MainGameScene::LayerChooser layerChooser = nullptr;
 
 const char* const kFont = "fonts/Marker Felt.ttf";
 const char* const kMusic = "sounds/background.ogg";
-constexpr int kPanelZ = 6;
 constexpr int kVeiled = 200;
 constexpr float kEndDelay = 1.5f;
 // Tag of the action that animates the clock bar; while it runs the bar
 // ignores the clock.
 constexpr int kBarAnimationTag = 0xBA5;
 constexpr float kLowPercent = 15;
-// The end panels go by their class names, so that a replay can find the
-// last run's panel and take it away.
-const char* const kWinPanel = "WinGameLayer";
-const char* const kLosePanel = "LoseGameLayer";
 
 }  // namespace
 
@@ -98,6 +83,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
 
     currentTarget = 0;
     hud = std::make_unique<PlayScreenHud>(*this, stage);
+    panels = std::make_unique<PlayScreenPanels>(*this);
     hud->buildFrames("MainMenu.png");
     theUserData.setCurrentLevel(level - 1);
     stage = levelStage;
@@ -112,15 +98,10 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     levelEnd_ = LevelEnd::None;
     lowWarned = false;
 
+    playedLevel_ = theUserData.getCurrentLevel();
+    panels->build(this, stage);
+
     Size visible = Director::getInstance().getVisibleSize();
-    dimmer = RectangleNode::create(true);
-    dimmer->setColor(Color3B::kBlack);
-    dimmer->setContentSize(Size(visible.width + 200, visible.height + 200));
-    dimmer->setAnchorPoint(Point(0.5f, 0.5f));
-    dimmer->setPosition(visible.width / 2, visible.height / 2);
-    dimmer->setOpacity(kVeiled);
-    addChild(dimmer, kPanelZ);
-    createPanels();
 
     board->setAnchorPoint(Point(0.5f, 0.5f));
     board->setPosition(visible.width / 2, 628 - board->getContentSize().height / 2);
@@ -141,36 +122,10 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
 
 const ItemType*** MainGameScene::getInitTypes() { return nullptr; }
 
-// ---- Panels ------------------------------------------------------------
-void MainGameScene::createPanels() {
-    playedLevel_ = theUserData.getCurrentLevel();
-    startPanel = StartGameTarget::create();
-    startPanel->construct(this, stage.getTarget(), stage.getTime(), stage.getActionCount());
-    addChild(startPanel, kPanelZ);
-    pausePanel = PauseGameLayer::create();
-    pausePanel->construct();
-    addChild(pausePanel, kPanelZ);
-    pausePanel->setVisible(false);
-}
-
-void MainGameScene::showWinPanel(int stars) {
-    WinGameLayer* panel = WinGameLayer::create();
-    panel->construct(this, score, stars);
-    panel->setName(kWinPanel);
-    addChild(panel, kPanelZ);
-}
-
-void MainGameScene::showLosePanel() {
-    LoseGameLayer* panel = LoseGameLayer::create();
-    panel->construct(this, score);
-    panel->setName(kLosePanel);
-    addChild(panel, kPanelZ);
-}
-// ------------------------------------------------------------------------
 
 void MainGameScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    if (startPanel) startPanel->flyIn();
+    if (StartGameTarget* startPanel = panels->getStartPanel()) startPanel->flyIn();
     logDebug("Scene 2: onEnterTransitionDidFinish");
 }
 
@@ -180,12 +135,9 @@ void MainGameScene::onExitTransitionDidStart() {
 }
 
 void MainGameScene::onStartGame() {
-    if (startPanel) {
-        startPanel->removeFromParentAndCleanup(true);
-        startPanel = nullptr;
-    }
+    panels->removeStartPanel();
     play();
-    fadeDimmer(0.5f, 0);
+    panels->fadeVeil(0.5f, 0);
 }
 
 void MainGameScene::play() {
@@ -407,13 +359,13 @@ void MainGameScene::onTimeOut() {
     // The end takes the screen, also from under the pause panel (a cut
     // still running when the player paused can end the level): its home
     // button would leave with the result undecided.
-    pausePanel->setVisible(false);
+    getPausePanel()->setVisible(false);
     setPaused(false);
     levelEnd_ = LevelEnd::Countdown;
     endCountdown = kEndDelay;
     board->setTouchEnable(false);
     board->onEndGame();
-    fadeDimmer(kEndDelay, kVeiled);
+    panels->fadeVeil(kEndDelay, kVeiled);
 }
 
 void MainGameScene::markEndUnderway() {
@@ -435,13 +387,13 @@ void MainGameScene::onWinGame() {
     int stars = stage.getNumberOfStars(score);
     int level = theUserData.getCurrentLevel();
     if (theUserData.getNumberOfStars(level) < stars) theUserData.setNumberOfStars(level, stars);
-    showWinPanel(stars);
+    panels->showWinPanel(this, score, stars);
 }
 
 void MainGameScene::onLoseGame() {
     unscheduleUpdate();
     board->setTouchEnable(false);
-    showLosePanel();
+    panels->showLosePanel(this, score);
 }
 
 void MainGameScene::showInterstitialAd() { AdmobHelper::showInterstitialAd(); }
@@ -449,7 +401,7 @@ void MainGameScene::showInterstitialAd() { AdmobHelper::showInterstitialAd(); }
 void MainGameScene::showInterstitialAdLater(float delay) {
     // On the pause panel, not on the screen: a paused screen (the back key, a
     // shuffle that found no link) would hold the ad, and a retry would drop it.
-    pausePanel->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { showInterstitialAd(); })));
+    getPausePanel()->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { showInterstitialAd(); })));
 }
 
 // ---- Pause, sound, retry and quit --------------------------------------
@@ -457,7 +409,7 @@ void MainGameScene::showInterstitialAdLater(float delay) {
 void MainGameScene::setPaused(bool paused) {
     // The player's pause holds until the player resumes: the end of a
     // reshuffle or of the peach and hourglass animation does not lift it.
-    if (!paused && pausePanel->isVisible()) return;
+    if (!paused && getPausePanel()->isVisible()) return;
     if (paused)
         pause();
     else
@@ -488,32 +440,24 @@ void MainGameScene::onActionPerformed(EngineObject*, int action) {
 bool MainGameScene::showPausePanel() {
     if (isLevelBeingDecided()) return false;
     setPaused(true);
-    pausePanel->setVisible(true);
-    fadeDimmer(0.5f, kVeiled);
+    getPausePanel()->setVisible(true);
+    panels->fadeVeil(0.5f, kVeiled);
     return true;
 }
 
 void MainGameScene::onResumeGame() {
-    pausePanel->setVisible(false);
+    getPausePanel()->setVisible(false);
     setPaused(false);
-    fadeDimmer(0.5f, 0);
+    panels->fadeVeil(0.5f, 0);
 }
 
-void MainGameScene::setInteractionEnabled(bool enabled) {
-    if (enabled) {
-        removeChildByTag(kGlassTag);
-    } else if (!getChildByTag(kGlassTag)) {
-        Glass* glass = Glass::create();
-        glass->setContentSize(Director::getInstance().getVisibleSize());
-        addChild(glass, 5, kGlassTag);
-    }
-}
+void MainGameScene::setInteractionEnabled(bool enabled) { panels->setGlass(!enabled); }
 
 void MainGameScene::onRetryGame() {
     replay();
     // A retry from the pause panel ends the pause as well.
     onResumeGame();
-    removeChildByTag(kGlassTag);
+    panels->setGlass(false);
 }
 
 void MainGameScene::replay() {
@@ -526,12 +470,10 @@ void MainGameScene::reset() {
     levelEnd_ = LevelEnd::None;
     stopAllActions();
     while (getChildByTag(kScorePopupTag)) removeChildByTag(kScorePopupTag);
-    // A hidden end panel would still answer the back key, and a win has
-    // already moved the progress on to the next level.
-    for (const char* name : {kWinPanel, kLosePanel})
-        while (SceneNode* panel = getChildByName(name)) panel->removeFromParentAndCleanup(true);
+    // A win has already moved the progress on to the next level.
+    panels->removeEndPanels();
     theUserData.setCurrentLevel(playedLevel_);
-    pausePanel->setVisible(false);
+    getPausePanel()->setVisible(false);
 
     setScore(0);
     if (timeMode)
@@ -591,11 +533,6 @@ void MainGameScene::onItemsDidFall() {}
 void MainGameScene::onHint() { hud->playMascot("Normal2", true, 4.12f); }
 
 // ---- Look ----------------------------------------------------------------
-
-void MainGameScene::fadeDimmer(float duration, int opacity) {
-    dimmer->stopAllActions();
-    dimmer->runAction(FadeTo::create(duration, static_cast<std::uint8_t>(opacity)));
-}
 
 void MainGameScene::playMusic() const { GameSound::playMusic(kMusic, true); }
 

@@ -12,6 +12,7 @@
 #include "levelplay/IStartGameTargetListener.h"
 #include "levelplay/PauseGameLayer.h"
 #include "levelplay/PlayScreenHud.h"
+#include "levelplay/PlayScreenPanels.h"
 #include "levelplay/StartGameTarget.h"
 
 class Board;
@@ -34,7 +35,7 @@ class MainGameScene : public Layer,
                       public IPlayScreen {
 public:
     // Tag of the glass that blocks touches while a panel is up.
-    static constexpr int kGlassTag = 5;
+    static constexpr int kGlassTag = PlayScreenPanels::kGlassTag;
     // Tag of every flying score pop-up.
     static constexpr int kScorePopupTag = 1;
     static constexpr int kPauseAction = 3;
@@ -138,9 +139,9 @@ public:
     const Stage& getStage() const { return stage; }
     Board* getBoard() const { return board; }
     // Null once play has started.
-    StartGameTarget* getStartPanel() const { return startPanel; }
-    PauseGameLayer* getPausePanel() const { return pausePanel; }
-    RectangleNode* getDimmer() const { return dimmer; }
+    StartGameTarget* getStartPanel() const { return panels->getStartPanel(); }
+    PauseGameLayer* getPausePanel() const { return panels->getPausePanel(); }
+    RectangleNode* getDimmer() const { return panels->getDimmer(); }
     Label* getCounterLabel() const { return hud->getCounterLabel(); }
     Label* getCounterCaption() const { return hud->getCounterCaption(); }
     Label* getScoreLabel() const { return hud->getScoreLabel(); }
@@ -153,17 +154,12 @@ protected:
     MainGameScene() = default;
 
 private:
-    // The level-start, pause, win and lose panels.
-    void createPanels();
-    void showWinPanel(int stars);
-    void showLosePanel();
     // False when it waits for the end panel.
     bool showPausePanel();
     // A step towards the end that holds the screen before the countdown.
     void markEndUnderway();
 
     void refreshTimeBar(float percentage);
-    void fadeDimmer(float duration, int opacity);
     void playMusic() const;
     void doubleTime();
     void showInterstitialAdLater(float delay);
@@ -177,14 +173,13 @@ private:
     int columns = 7;
     int rows = 7;
     Board* board = nullptr;
-    StartGameTarget* startPanel = nullptr;
-    PauseGameLayer* pausePanel = nullptr;
-    RectangleNode* dimmer = nullptr;
     int currentTarget = 0;
     bool lowWarned = false;
     float endCountdown = 0;
     // The plates, labels, bars, stars, frames and mascot of the display.
     std::unique_ptr<PlayScreenHud> hud;
+    // The veil, the panels over the screen and the glass under them.
+    std::unique_ptr<PlayScreenPanels> panels;
     // Zero-based; a win moves the progress on, a replay comes back to it.
     int playedLevel_ = 0;
     LevelEnd levelEnd_ = LevelEnd::None;

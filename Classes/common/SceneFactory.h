@@ -27,3 +27,9 @@ public:
 
 // Wraps a freshly made layer in a new scene; null when either is missing.
 Scene* wrapInScene(Layer* layer);
+
+// Screen changes fade in this long; neighbouring map pages slide instead.
+constexpr float kSceneFadeSeconds = 1.5f;
+// Replaces the running scene by `scene` through a fade; false, changing
+// nothing, when it is null or no scene.
+bool fadeToScene(SceneNode* scene);

@@ -11,20 +11,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionFade.h"
 #include "levelplay/UserData.h"
 
 bool GamePanel::onTouchBegan(Touch*, InputEvent*) { return isVisible(); }
 
 void GamePanel::onDisappear() { setVisible(false); }
-
-bool GamePanel::fadeTo(SceneNode* scene) {
-    Scene* next = dynamic_cast<Scene*>(scene);
-    if (!next) return false;
-    TransitionFade* fade = TransitionFade::create(kFadeSeconds, next);
-    Director::getInstance().replaceScene(fade ? static_cast<Scene*>(fade) : next);
-    return true;
-}
 
 void GamePanel::blockTouches() {
     EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();

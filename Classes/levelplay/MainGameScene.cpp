@@ -489,7 +489,7 @@ void MainGameScene::reset() {
     hud->resetMascot();
 }
 
-void MainGameScene::onQuitGame() { GamePanel::fadeTo(SceneFactory::createMapScene()); }
+void MainGameScene::onQuitGame() { fadeToScene(SceneFactory::createMapScene()); }
 
 // ---- The other board events --------------------------------------------
 

@@ -45,6 +45,6 @@ void PauseGameLayer::onBackPressed() {
 
 void PauseGameLayer::goHome() {
     onDisappear();
-    fadeTo(SceneFactory::createMapScene());
+    fadeToScene(SceneFactory::createMapScene());
     GameSound::playEffect(kPlaySound);
 }

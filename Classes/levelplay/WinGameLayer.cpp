@@ -56,7 +56,7 @@ void WinGameLayer::onActionPerformed(EngineObject*, int actionId) {
 
 void WinGameLayer::goNext() {
     // A next level whose stage cannot be played leads to the map as well.
-    if (!hasNextLevel || !fadeTo(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
-        fadeTo(SceneFactory::createMapScene2());
+    if (!hasNextLevel || !fadeToScene(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
+        fadeToScene(SceneFactory::createMapScene2());
     GameSound::playEffect(kClickSound);
 }

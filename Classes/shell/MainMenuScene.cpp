@@ -14,8 +14,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionFade.h"
 #include "levelplay/UserData.h"
 #include "platform/HostBridge.h"
 #include "platform/HostClassPaths.h"
@@ -25,7 +25,6 @@
 #include "shell/MapScene.h"
 
 namespace {
-constexpr float kFadeSeconds = 1.5f;
 constexpr float kSlideSeconds = 0.7f;
 constexpr float kSlideEaseRate = 0.5f;
 constexpr float kCloseInset = 34;
@@ -122,8 +121,7 @@ void MainMenuScene::hidePromotion() {
 void MainMenuScene::onActionPerformed(EngineObject*, int actionId) {
     switch (actionId) {
         case PLAY:
-            if (Scene* map = MapScene::createScene())
-                Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, map));
+            fadeToScene(MapScene::createScene());
             GameSound::playEffect("sounds/effect2.ogg");
             break;
         case CLOSE_PROMOTION:

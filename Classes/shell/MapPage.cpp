@@ -2,6 +2,7 @@
 
 #include "common/GameSound.h"
 #include "common/RectangleNode.h"
+#include "common/SceneFactory.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
 #include "engine/action/Actions.h"
@@ -20,7 +21,6 @@
 #include "shell/MapItem.h"
 
 namespace {
-constexpr float kFadeSeconds = 1.5f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kTopRowY = 804;
 constexpr float kRowSpacing = 151;
@@ -152,7 +152,7 @@ void MapPage::openLevel(const MapItem& item) {
         showNotice(getString("Level %d cannot be opened", item.getLevel()));
         return;
     }
-    Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, level));
+    fadeToScene(level);
     GameSound::playEffect("sounds/validlevelselect.mp3");
     EasyTrackerHelper::trackEvent(layout_.className, "ChooseLevel", getString("Level %d", item.getLevel()),
                                   item.getStar());
@@ -197,7 +197,7 @@ void MapPage::go(const Destination& destination) {
     if (!next) return;
     Scene* shown = next;
     switch (destination.transition) {
-        case Transition::Fade: shown = TransitionFade::create(kFadeSeconds, next); break;
+        case Transition::Fade: shown = TransitionFade::create(kSceneFadeSeconds, next); break;
         case Transition::FromLeft: shown = TransitionSlideInL::create(kSlideSeconds, next); break;
         case Transition::FromRight: shown = TransitionSlideInR::create(kSlideSeconds, next); break;
         case Transition::None: break;

@@ -37,8 +37,7 @@ public:
         d.runWithScene(scene);
         Stage stage;
         for (int id = 0; id < 6; ++id) stage.itemWeights[id] = 10;
-        board = new Board(stage, listener);
-        board->autorelease();
+        board = Board::create(stage, listener);
         g_pBoard = board;
         board->construct(kSize, kSize, &listener, nullptr);
         scene->addChild(board);

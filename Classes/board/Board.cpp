@@ -22,6 +22,7 @@
 #include "common/GameAssert.h"
 #include "common/MySkeletonAnimation.h"
 #include "engine/action/Actions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -74,8 +75,10 @@ Board::Board(const Stage& stage, IPlayScreen& playScreen)
       knifePlay(std::make_unique<KnifePlay>(*this)),
       bombPlay(std::make_unique<BombPlay>(*this)),
       peachHourglassPlay(std::make_unique<PeachHourglassPlay>(*this)),
-      crabApplePlay(std::make_unique<CrabApplePlay>(*this)) {
-    SceneNode::init();
+      crabApplePlay(std::make_unique<CrabApplePlay>(*this)) {}
+
+Board* Board::create(const Stage& stage, IPlayScreen& screen) {
+    return createAutoreleased(new Board(stage, screen), [](Board& board) { return board.init(); });
 }
 
 Board::~Board() {

@@ -50,7 +50,8 @@ public:
 
     using KnifeDirectionGetter = KnifePlay::DirectionGetter;
 
-    Board(const Stage& stage, IPlayScreen& screen);
+    // Autoreleased, like every node; the play screen keeps it as a child.
+    static Board* create(const Stage& stage, IPlayScreen& screen);
     ~Board() override;
 
     // Sizes and fills the grid; `initialKinds` (by [row][column]) fixes the
@@ -164,6 +165,9 @@ public:
     bool shuffle();
     void hint();
     Hint* getHint() const { return hinter.get(); }
+
+protected:
+    Board(const Stage& stage, IPlayScreen& screen);
 
 private:
     // The parts of the board's play work on its grid and state.

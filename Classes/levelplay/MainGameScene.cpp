@@ -64,7 +64,6 @@ MainGameScene* MainGameScene::create(int level, const Stage& stage) {
 }
 
 MainGameScene::~MainGameScene() {
-    if (board) board->release();
     if (l_pScene == this) l_pScene = nullptr;
     if (g_pBoard == board) g_pBoard = nullptr;
 }
@@ -90,7 +89,7 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     columns = 7;
     rows = 7;
 
-    board = new Board(stage, *this);
+    board = Board::create(stage, *this);
     g_pBoard = board;
     board->construct(columns, rows, this, getInitTypes());
     board->updateFrozenStatusConfig(stage);

@@ -50,12 +50,11 @@ struct BoardPictureFixture : AutoPlayFixture {
                 stage.frozenStatus[row * kSize + column] = letter == '#' ? 1 : 0;
             }
         }
-        Board* board = new Board(stage, listener);
+        Board* board = Board::create(stage, listener);
         g_pBoard = board;
         board->construct(kSize, kSize, &listener, kindRows);
         board->updateFrozenStatusConfig(stage);
         scene()->addChild(board);
-        board->release();
         step(40);  // the first fall takes half a second
         return board;
     }

@@ -137,13 +137,12 @@ protected:
 
     // A board drawn at random from the stage's weights.
     Board* deal(const Stage& stage, const ItemType*** kinds = nullptr, bool land = true) {
-        board = new Board(stage, events);
+        board = Board::create(stage, events);
         g_pBoard = board;
         board->construct(kSize, kSize, &events, kinds);
         board->updateFrozenStatusConfig(stage);
         board->setPosition(25, 100);
         scene()->addChild(board);
-        board->release();
         if (land) {
             seconds(0.6f);
             events.events.clear();

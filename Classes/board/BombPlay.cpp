@@ -7,6 +7,7 @@
 #include "board/Bomb.h"
 #include "board/IBoardEventListener.h"
 #include "board/IPlayScreen.h"
+#include "board/ScoreRule.h"
 #include "common/Action.h"
 #include "common/GameSound.h"
 #include "common/MySkeletonAnimation.h"
@@ -17,7 +18,6 @@
 #include "services/EasyTrackerHelper.h"
 
 namespace {
-constexpr int kBlastScore = 9;
 constexpr int kBlastClears = 7;
 constexpr int kExplosionZOrder = 3;
 constexpr int kFireZOrder = 2;
@@ -115,7 +115,7 @@ void BombPlay::onItemIsFiredByBomb(Item* item) {
     int column = item->getColumn();
     board_.createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
     board_.removeItem(item);
-    if (!item->isBomb()) board_.screen.addScore(board_.getWorldPosition(row, column), kBlastScore, 1);
+    if (!item->isBomb()) board_.screen.addScore(board_.getWorldPosition(row, column), ScoreRule::kBlast, 1);
     if (item->isHourglass()) item->onExploded();
 }
 

@@ -7,6 +7,7 @@
 #include "board/IPlayScreen.h"
 #include "board/Item.h"
 #include "board/Linker.h"
+#include "board/ScoreRule.h"
 #include "common/GameSound.h"
 
 HandPlay::HandPlay(Board& board) : board_(board) {}
@@ -86,5 +87,6 @@ void HandPlay::cutItem(Item* item) {
     const Linker& linker = *board_.getLinker();
     int items = linker.getNumberOfItem();
     int peaches = linker.getNumberOfPeach();
-    board_.screen.addScore(board_.getWorldPosition(row, column), items + peaches - 2, peaches + 1);
+    board_.screen.addScore(board_.getWorldPosition(row, column), ScoreRule::linkItemPoints(items, peaches),
+                           ScoreRule::linkMultiplier(peaches));
 }

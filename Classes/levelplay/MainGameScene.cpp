@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/Fruit.h"
 #include "board/Hourglass.h"
+#include "board/ScoreRule.h"
 #include "common/Action.h"
 #include "common/GameSound.h"
 #include "common/SceneFactory.h"
@@ -492,7 +493,7 @@ void MainGameScene::onQuitGame() { fadeToScene(SceneFactory::createMapScene()); 
 
 // ---- The other board events --------------------------------------------
 
-void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), 9, 1); }
+void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), ScoreRule::kKnifeCut, 1); }
 
 void MainGameScene::onBombCutted(Bomb*) {
     markEndUnderway();

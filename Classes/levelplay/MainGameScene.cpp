@@ -378,6 +378,8 @@ void MainGameScene::endGame() {
         onLoseGame();
     else
         onWinGame();
+    // The draw decides next to nothing, but it is one of the run's draws:
+    // leaving it out would shift every later random choice.
     if (randomFraction() > 0.000001f) showInterstitialAdLater(0.4f);
 }
 
@@ -518,17 +520,6 @@ void MainGameScene::onItemIsCutted(const Point& position, int points, int bonus)
         addScore(position, value(points, 0), bonus + 1);
 }
 
-void MainGameScene::onPeachExploded(Fruit*) {}
-void MainGameScene::onCrabAppleExploded(Fruit*) {}
-void MainGameScene::onPeachCutted(Fruit*) {}
-void MainGameScene::onCrabAppleCutted(Fruit*) {}
-void MainGameScene::onItemsReleased() {}
-void MainGameScene::onItemsWillCutted() {}
-void MainGameScene::onKnifeReleased() {}
-void MainGameScene::onKnifeDidCut() {}
-void MainGameScene::onBombReleased() {}
-void MainGameScene::onBombWillExplode() {}
-void MainGameScene::onItemsDidFall() {}
 
 void MainGameScene::onHint() { hud->playMascot("Normal2", true, 4.12f); }
 

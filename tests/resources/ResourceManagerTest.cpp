@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "items/ItemTestSupport.h"
+#include "support/ItemTestSupport.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "support/LogCapture.h"
 

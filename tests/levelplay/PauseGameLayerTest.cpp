@@ -4,7 +4,7 @@
 #include "common/MySkeletonAnimation.h"
 #include "common/RectangleNode.h"
 #include "levelplay/PauseGameLayer.h"
-#include "panels/PanelFixture.h"
+#include "support/PanelFixture.h"
 #include "shell/MapScene.h"
 #include "support/LogCapture.h"
 

@@ -1,6 +1,6 @@
 #include "board/ItemType.h"
 #include "common/MySkeletonAnimation.h"
-#include "items/ItemTestSupport.h"
+#include "support/ItemTestSupport.h"
 #include "support/LogCapture.h"
 
 namespace {

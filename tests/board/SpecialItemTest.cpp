@@ -2,7 +2,7 @@
 #include "board/ItemType.h"
 #include "common/RandomControl.h"
 #include "engine/scene/Label.h"
-#include "items/ItemTestSupport.h"
+#include "support/ItemTestSupport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "board/Hint.h"
 #include "board/Linker.h"
 #include "board/Shuffle.h"
-#include "boardplay/BoardPlayFixture.h"
+#include "support/BoardPlayFixture.h"
 
 namespace {
 // Crab-apples, which never link, and three bananas none of which touches another.

@@ -1,4 +1,4 @@
-#include "boardplay/BoardPlayFixture.h"
+#include "support/BoardPlayFixture.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 

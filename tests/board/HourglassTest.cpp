@@ -1,7 +1,7 @@
 #include "engine/action/Action.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Label.h"
-#include "items/ItemTestSupport.h"
+#include "support/ItemTestSupport.h"
 #include "levelplay/UserData.h"
 
 namespace {

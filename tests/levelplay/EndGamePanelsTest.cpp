@@ -9,7 +9,7 @@
 #include "levelplay/LoseGameLayer.h"
 #include "levelplay/PauseGameLayer.h"
 #include "levelplay/WinGameLayer.h"
-#include "panels/PanelFixture.h"
+#include "support/PanelFixture.h"
 #include "shell/MapScene.h"
 #include "shell/MapScene2.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "boardplay/BoardPlayFixture.h"
+#include "support/BoardPlayFixture.h"
 #include "levelplay/UserData.h"
 #include "support/RecordedAudio.h"
 

@@ -1,5 +1,5 @@
 #include "common/MySkeletonAnimation.h"
-#include "items/ItemTestSupport.h"
+#include "support/ItemTestSupport.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "controls/PopupButton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "levelplay/StartGameTarget.h"
-#include "panels/PanelFixture.h"
+#include "support/PanelFixture.h"
 #include "resources/ResourceManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "board/ItemConnector.h"
 #include "board/Linker.h"
-#include "boardplay/BoardPlayFixture.h"
+#include "support/BoardPlayFixture.h"
 
 namespace {
 int connectorsOn(const Board* board) {

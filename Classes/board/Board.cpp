@@ -276,9 +276,9 @@ void Board::removeItem(Item* item) {
     if (item) detachItem(item);
 }
 
-void Board::quickRemoveItem(Item* item) {
-    if (item) detachItem(item);
-}
+// The same removal; the name marks an item that leaves without further
+// bookkeeping (the knife, a bomb the knife hit, an expired hourglass).
+void Board::quickRemoveItem(Item* item) { removeItem(item); }
 
 void Board::setItem(int row, int column, const ItemType* kind) {
     if (!isInside(row, column) || !kind) return;

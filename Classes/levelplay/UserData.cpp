@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "common/GameAssert.h"
+#include "common/GameSound.h"
 #include "engine/io/SettingsStore.h"
 
 UserData theUserData;
 
 namespace {
+// The game's sounds, also those of the board below, ask the record whether
+// sound is on.
+const bool kSoundSwitchHandedDown = (GameSound::setSwitch([] { return theUserData.isSoundOn(); }), true);
+
 const char* const kSource = GAME_SOURCE("UserData");
 const char* const kKey = "Data";
 

@@ -17,6 +17,7 @@
 
 #include "IoTestSupport.h"
 #include "engine/io/SettingsStore.h"
+#include "support/TestSeed.h"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
@@ -376,7 +377,7 @@ TEST(SettingsStore, KillDuringFlushLeavesOneWholeRecord) {
     using Clock = std::chrono::steady_clock;
     TemporaryDirectory directory;
     const Bytes records[] = {patterned(420, 1), patterned(96 * 1024, 2), patterned(160 * 1024, 3)};
-    const unsigned seed = static_cast<unsigned>(Clock::now().time_since_epoch().count());
+    const unsigned seed = testSeed(20270102);
     std::mt19937 random(seed);
     int seen[3] = {0, 0, 0};
     const int runs = 200;

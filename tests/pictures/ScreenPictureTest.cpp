@@ -23,7 +23,7 @@
 #include "levelplay/StartGameTarget.h"
 #include "levelplay/UserData.h"
 #include "platform/HostBridge.h"
-#include "shell/DesignResolution.h"
+#include "resources/DesignResolution.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MapScene.h"
 #include "shell/MapScene1.h"

@@ -47,4 +47,21 @@ TEST_F(ScriptReplayTest, TheFirstSessionReplaysToTheEndOfTheHandTutorial) {
     EXPECT_TRUE(record.isBGMOn() && record.isSFXOn());
 }
 
+// The title's back key ends the program with status 0 through its own
+// shutdown, also with a finger still pressing the play button in the same
+// frame: what that frame made (the button's press animation) is released,
+// as the sanitizer build checks.
+TEST_F(ScriptReplayTest, TheTitlesBackKeyEndsTheProgramCleanlyWithAPressHeld) {
+    ASSERT_TRUE(std::ifstream(kProgram).good()) << "build the program first: " << kProgram;
+    const std::string script = data.file("title-back.script");
+    std::ofstream(script) << "380 down 244.363 414.079\n380 key 7\n";
+    std::string output;
+    const int status = runProgram(
+        {"--headless", "--fixed-dt", "--frames", "410", "--script", script, "--data-dir", data.path},
+        data.file("output.txt"), output);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("You pressed back button"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+}
+
 }  // namespace

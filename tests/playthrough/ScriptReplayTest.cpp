@@ -56,7 +56,7 @@ TEST_F(ScriptReplayTest, TheTitlesBackKeyEndsTheProgramCleanlyWithAPressHeld) {
     const std::string script = data.file("title-back.script");
     std::ofstream(script) << "380 down 244.363 414.079\n380 key 7\n";
     std::string output;
-    const int status = runProgram(
+    const int status = ProgramRun::run(
         {"--headless", "--fixed-dt", "--frames", "410", "--script", script, "--data-dir", data.path},
         data.file("output.txt"), output);
     EXPECT_EQ(status, 0) << output;

@@ -38,9 +38,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createOffscreen(int width, i
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {}
+    : renderer_(renderer), surface_(surface), backdrop_(std::make_unique<SdlBarBackdrop>(renderer)) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
+    backdrop_.reset();
     // The renderer takes its textures with it.
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -77,12 +78,13 @@ void SdlRenderBackend::destroyTexture(TextureHandle handle) {
 void SdlRenderBackend::beginFrame(const FrameInfo& frame, const Color4B& clearColor) {
     frame_ = frame;
     frameFinished_ = false;
+    if (SdlBarBackdrop::hasBars(frame)) backdrop_->begin(frame);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
 
-    // Bars around the picture stay clear.
+    // The picture's drawing stays inside it; its backdrop fills the bars.
     if (frame.clipWidth <= 0 || frame.clipHeight <= 0) return;
     SDL_Rect clip{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -207,6 +209,7 @@ void SdlRenderBackend::drawTriangles(PrimitiveMode mode, const Point* points, st
 }
 
 void SdlRenderBackend::endFrame() {
+    backdrop_->finish();
     if (surface_) {
         SDL_RenderFlush(renderer_);
     } else {

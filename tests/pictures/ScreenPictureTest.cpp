@@ -131,18 +131,37 @@ protected:
 
     // Steps one more frame and compares a quarter-size copy of it with the
     // approved picture.
-    void expectPicture(const std::string& name) {
+    void expectPicture(const std::string& name) { expectPictureInOutput(name, kWidth, kHeight); }
+
+    // The same in an output of another shape, in the surface's top left
+    // corner: the screen fitted in, between bars.
+    void expectPictureInOutput(const std::string& name, int width, int height) {
         Director& d = Director::getInstance();
         d.setFrameSize(Size(kWidth, kHeight));
+        d.setOutputSize(Size(static_cast<float>(width), static_cast<float>(height)));
         step();
         d.setFrameSize(Size(kWidth / 10, kHeight / 10));
         Image frame;
         ASSERT_TRUE(backend_->readLastFrame(frame));
+        frame.pixels.resize(static_cast<std::size_t>(kWidth) * height * 4);
+        frame.height = height;
+        if (width < kWidth) {
+            Image left{width, height, {}};
+            for (int y = 0; y < height; ++y) {
+                auto row = frame.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kWidth * 4;
+                left.pixels.insert(left.pixels.end(), row, row + width * 4);
+            }
+            frame = left;
+        }
         PictureCompare::makeOpaque(frame);
+        lastFrame_ = frame;
         Image small = PictureCompare::downscale(frame, kShrink);
         PictureCompare::reduceColours(small, kColourStep);
         PictureCompare::expectMatchesApproved(small, PELLORY_TEST_FIXTURES "/pictures", name, kTolerance);
     }
+
+    // What the last compared picture showed, at full size.
+    Image lastFrame_;
 
 private:
     TemporaryDirectory data_;
@@ -187,6 +206,22 @@ TEST_F(ScreenPictureTest, Title) {
     show(MainMenuScene::createScene());
     step(3 * kSecond);
     expectPicture("title");
+}
+
+// A window of 1200 x 700 (here 540 x 315): two thirds of it are bars, and
+// they carry the screen's own colours, softened, not black.
+TEST_F(ScreenPictureTest, BarsOfAWideWindowShowTheScreensBackdrop) {
+    theUserData.setLastLevel(24);
+    ASSERT_NE(start(25), nullptr);
+    step(kSecond);
+    expectPictureInOutput("wide-window-winter-level", 540, 315);
+    const Image& frame = lastFrame_;
+    // The picture is 177 pixels wide in the middle; sample the bars well clear of it.
+    for (int x : {10, 100, 440, 530})
+        for (int y : {10, 150, 300}) {
+            const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+            EXPECT_GT(p[0] + p[1] + p[2], 150) << "bar pixel (" << x << ", " << y << ") is near black";
+        }
 }
 
 TEST_F(ScreenPictureTest, FirstMapPage) {

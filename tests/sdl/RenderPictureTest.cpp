@@ -150,8 +150,9 @@ TEST_F(PictureTest, DesignSpaceIsScaledIntoTheViewportAndClippedToIt) {
 
     Image frame = renderFrame();
     for (int y : {0, 50, 95}) {
-        EXPECT_TRUE(isBackground(pixelAt(frame, 31, y))) << "left bar at " << y;
-        EXPECT_TRUE(isBackground(pixelAt(frame, 128, y))) << "right bar at " << y;
+        // The bars carry the picture's backdrop, not the clear colour.
+        EXPECT_FALSE(isBackground(pixelAt(frame, 31, y))) << "left bar at " << y;
+        EXPECT_FALSE(isBackground(pixelAt(frame, 128, y))) << "right bar at " << y;
         EXPECT_FALSE(isBackground(pixelAt(frame, 32, y))) << "inside at " << y;
         EXPECT_FALSE(isBackground(pixelAt(frame, 127, y))) << "inside at " << y;
     }
@@ -164,6 +165,31 @@ TEST_F(PictureTest, DesignSpaceIsScaledIntoTheViewportAndClippedToIt) {
     // spreads over the two lowest rows of the viewport.
     int bandRed = std::max(pixelAt(frame, 33, 0).r, pixelAt(frame, 33, 1).r);
     EXPECT_GT(bandRed, 120) << "the yellow bottom row lands at the viewport's bottom";
+}
+
+TEST_F(PictureTest, BarsShowThePictureEnlargedSoftenedAndDimmed) {
+    // An 80 x 80 design, red above and blue below, shown whole in the
+    // 160 x 96 frame: its bars of 32 pixels take the colours beside them.
+    Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, {{0, 40}, {80, 40}, {80, 80}, {0, 80}},
+                                        Color4F(1, 0, 0, 1)));
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, {{0, 0}, {80, 0}, {80, 40}, {0, 40}},
+                                        Color4F(0, 0, 1, 1)));
+
+    Image frame = renderFrame();
+    for (int x : {0, 16, 143, 159}) {
+        Color4B upper = pixelAt(frame, x, 85), lower = pixelAt(frame, x, 10);
+        EXPECT_GT(upper.r, 100) << "bar above the middle at x " << x;
+        EXPECT_LT(upper.b, 40) << "bar above the middle at x " << x;
+        EXPECT_GT(lower.b, 100) << "bar below the middle at x " << x;
+        EXPECT_LT(lower.r, 40) << "bar below the middle at x " << x;
+        // Dimmed, so that the picture stands in front.
+        EXPECT_LT(upper.r, 200) << x;
+        EXPECT_LT(lower.b, 200) << x;
+    }
+    // The picture itself is drawn as ever.
+    EXPECT_EQ(pixelAt(frame, 40, 85), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pixelAt(frame, 120, 10), Color4B(0, 0, 255, 255));
 }
 
 TEST_F(PictureTest, FadeHalfWayShowsTheOutgoingSceneHalfCovered) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/render/RenderBackend.h"
+
+// Fills the bars around the picture (a window or page of another shape, or
+// a design shown whole) with the picture itself: enlarged to cover the whole
+// output, softened and dimmed, so that the bars carry the screen's own
+// colours instead of a flat black. The frame is drawn into a texture first;
+// finish() puts the backdrop and then the picture, unchanged, on the output.
+class SdlBarBackdrop {
+public:
+    explicit SdlBarBackdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlBarBackdrop();
+    SdlBarBackdrop(const SdlBarBackdrop&) = delete;
+    SdlBarBackdrop& operator=(const SdlBarBackdrop&) = delete;
+
+    // Whether the frame leaves bars to fill.
+    static bool hasBars(const FrameInfo& frame);
+    // Makes the frame's drawing go to the texture; false (drawing goes to the
+    // output, bars plain) when no texture can be made.
+    bool begin(const FrameInfo& frame);
+    // The output gets the backdrop, then the picture; the output is the
+    // renderer's target again.
+    void finish();
+
+private:
+    // A texture that can be drawn into, kept while its size stays.
+    SDL_Texture* targetOf(SDL_Texture*& texture, int width, int height);
+    void release();
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* frame_ = nullptr;
+    SDL_Texture* small_ = nullptr;
+    SDL_Texture* smaller_ = nullptr;
+    SDL_Rect picture_{0, 0, 0, 0};
+    SDL_Rect output_{0, 0, 0, 0};
+    bool drawing_ = false;
+};

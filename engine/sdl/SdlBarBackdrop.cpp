@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlBarBackdrop.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -9,8 +8,8 @@ namespace {
 // The picture is shrunk twice by this much before it is enlarged again: one
 // shrink by the whole amount would skip most of its pixels and flicker.
 constexpr int kShrink = 6;
-// How much of the backdrop's light the bars keep, so the picture stands
-// in front of them.
+// How much of the backdrop's light the bars lose, so the picture stands in
+// front of them.
 constexpr Uint8 kDimAlpha = 96;
 
 int shrunk(int size) { return std::max(1, size / kShrink); }
@@ -45,7 +44,7 @@ SDL_Texture* SdlBarBackdrop::targetOf(SDL_Texture*& texture, int width, int heig
     return texture;
 }
 
-bool SdlBarBackdrop::begin(const FrameInfo& frame) {
+bool SdlBarBackdrop::begin(const FrameInfo& frame, const Color4B& clearColor) {
     drawing_ = false;
     output_ = SDL_Rect{0, 0, frame.outputWidth, frame.outputHeight};
     picture_ = SDL_Rect{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
@@ -55,6 +54,10 @@ bool SdlBarBackdrop::begin(const FrameInfo& frame) {
         release();
         return false;
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
     drawing_ = true;
     return true;
 }
@@ -84,6 +87,5 @@ void SdlBarBackdrop::finish() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kDimAlpha);
     SDL_RenderFillRect(renderer_, nullptr);
 
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_, &picture_, &picture_);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/Color.h"
 #include "engine/render/RenderBackend.h"
 
 // Fills the bars around the picture (a window or page of another shape, or
@@ -18,9 +19,10 @@ public:
 
     // Whether the frame leaves bars to fill.
     static bool hasBars(const FrameInfo& frame);
-    // Makes the frame's drawing go to the texture; false (drawing goes to the
-    // output, bars plain) when no texture can be made.
-    bool begin(const FrameInfo& frame);
+    // Makes the frame's drawing go to the texture, cleared to the clear
+    // colour; false (drawing goes to the output, bars plain) when no texture
+    // can be made.
+    bool begin(const FrameInfo& frame, const Color4B& clearColor);
     // The output gets the backdrop, then the picture; the output is the
     // renderer's target again.
     void finish();

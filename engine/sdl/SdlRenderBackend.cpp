@@ -78,16 +78,20 @@ void SdlRenderBackend::destroyTexture(TextureHandle handle) {
 void SdlRenderBackend::beginFrame(const FrameInfo& frame, const Color4B& clearColor) {
     frame_ = frame;
     frameFinished_ = false;
-    if (SdlBarBackdrop::hasBars(frame)) backdrop_->begin(frame);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer_);
+    // Into the backdrop's texture when there are bars; else straight to the output.
+    if (!SdlBarBackdrop::hasBars(frame) || !backdrop_->begin(frame, clearColor)) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(renderer_);
+    }
 
     // The picture's drawing stays inside it; its backdrop fills the bars.
-    if (frame.clipWidth <= 0 || frame.clipHeight <= 0) return;
-    SDL_Rect clip{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    bool clipped = frame.clipWidth > 0 && frame.clipHeight > 0;
+    SDL_Rect view = clipped ? SDL_Rect{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight}
+                            : SDL_Rect{0, 0, frame.outputWidth, frame.outputHeight};
+    backgroundMirror_.setView(view);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &view);
 }
 
 SDL_FPoint SdlRenderBackend::toPixels(const Point& p) const {
@@ -133,6 +137,7 @@ void SdlRenderBackend::drawQuads(const Texture* texture, BlendMode blend, const 
             out.tex_coord = SDL_FPoint{in.u, in.v};
         }
     }
+    backgroundMirror_.drawGaps(renderer_, sdlTexture, vertices_.data(), count);
     growQuadIndices(count);
     SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()),
                        quadIndices_.data(), static_cast<int>(count * 6));

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +165,8 @@ protected:
     // What the last compared picture showed, at full size.
     Image lastFrame_;
 
+    bool readFrame(Image& frame) const { return backend_->readLastFrame(frame); }
+
 private:
     TemporaryDirectory data_;
     // Keeps the screens' chatter about the absent host out of the output.
@@ -223,6 +227,74 @@ TEST_F(ScreenPictureTest, BarsOfAWideWindowShowTheScreensBackdrop) {
             EXPECT_GT(p[0] + p[1] + p[2], 150) << "bar pixel (" << x << ", " << y << ") is near black";
         }
 }
+
+// Phones in portrait get the design of a tall screen (520 x 1060, shown
+// whole): whatever their shape, the rows at the top and bottom of the
+// screen show the game's own colours, never a black band.
+struct PhoneShape {
+    int width;
+    int height;
+};
+void PrintTo(const PhoneShape& shape, std::ostream* out) { *out << shape.width << "x" << shape.height; }
+
+class PhonePictureTest : public ScreenPictureTest, public ::testing::WithParamInterface<PhoneShape> {
+protected:
+    void SetUp() override {
+        ScreenPictureTest::SetUp();
+        Director::getInstance().setFrameSize(Size(static_cast<float>(GetParam().width),
+                                                  static_cast<float>(GetParam().height)));
+        DesignResolution::apply();
+        // The frames before the one looked at are drawn a tenth the size.
+        Director::getInstance().setFrameSize(Size(GetParam().width / 10.0f, GetParam().height / 10.0f));
+    }
+
+    // The outermost rows of the output (the bars) and of the design shown
+    // in it carry the screen's colours: a black band is near 0 of 765, the
+    // darkest of them (the ground under the start panel's dimmer) about 40.
+    void expectEdgeRowsShowTheScreen(const std::string& screen) {
+        const int width = GetParam().width, height = GetParam().height;
+        Director::getInstance().setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
+        step();
+        Director::getInstance().setFrameSize(Size(width / 10.0f, height / 10.0f));
+        Image frame;
+        ASSERT_TRUE(readFrame(frame));
+        auto rowMean = [&](int y) {
+            long sum = 0;
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+                sum += p[0] + p[1] + p[2];
+            }
+            return sum / width;
+        };
+        const Size design = Director::getInstance().getDesignResolutionSize();
+        const float shown = design.height * std::min(width / design.width, height / design.height);
+        const int designTop = static_cast<int>(std::ceil((height - shown) / 2)) + 1;
+        const int designBottom = static_cast<int>((height + shown) / 2) - 2;
+        for (int y : {0, 2, designTop, designBottom, height - 3, height - 1})
+            EXPECT_GT(rowMean(y), 25) << screen << ": row " << y << " is a black band";
+    }
+};
+
+TEST_P(PhonePictureTest, EveryScreenReachesTheTopAndBottomRows) {
+    show(MainMenuScene::createScene());
+    step(3 * kSecond);
+    expectEdgeRowsShowTheScreen("title");
+
+    theUserData.setLastLevel(24);
+    show(MapScene1::createScene());
+    expectEdgeRowsShowTheScreen("winter map page");
+
+    ASSERT_NE(start(25), nullptr);
+    step(kSecond);
+    expectEdgeRowsShowTheScreen("winter level");
+
+    ASSERT_NE(open(5), nullptr);
+    step(kSecond);
+    expectEdgeRowsShowTheScreen("summer level's start panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, PhonePictureTest,
+                         ::testing::Values(PhoneShape{390, 844}, PhoneShape{360, 800}, PhoneShape{412, 915}));
 
 TEST_F(ScreenPictureTest, FirstMapPage) {
     // Played up to level 7: stars of every kind, the rest closed.

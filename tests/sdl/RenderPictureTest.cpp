@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -142,6 +143,10 @@ TEST_F(PictureTest, DesignSpaceIsScaledIntoTheViewportAndClippedToIt) {
     // An 80 x 80 design shown whole in the 160 x 96 frame: scale 1.2, bars
     // of 32 pixels left and right.
     Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    // The design is drawn all over (the arrow leaves gaps), in the clear colour.
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, {{0, 0}, {80, 0}, {80, 80}, {0, 80}},
+                                        Color4F(40 / 255.0f, 40 / 255.0f, 48 / 255.0f, 1)),
+                      -1);
     Sprite* cover = addSprite(scene(), Point(40, 40));
     cover->setScale(20);
     Sprite* corner = Sprite::create("pictures/arrow.png");
@@ -190,6 +195,45 @@ TEST_F(PictureTest, BarsShowThePictureEnlargedSoftenedAndDimmed) {
     // The picture itself is drawn as ever.
     EXPECT_EQ(pixelAt(frame, 40, 85), Color4B(255, 0, 0, 255));
     EXPECT_EQ(pixelAt(frame, 120, 10), Color4B(0, 0, 255, 255));
+}
+
+TEST_F(PictureTest, ABackgroundShortOfTheViewGoesOnInItsMirrorImage) {
+    // An 80 x 80 design (1.2 pixels a point) and the arrow 48 points high in
+    // the middle, from 19.2 to 76.8 pixels up: as a background (over twice
+    // the view's width) it goes on above and below, the other way up.
+    Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    // How far apart two rows of the view (x 32 to 127) are, as the mean
+    // difference of a channel, and how many of the first one's pixels are drawn.
+    struct RowMatch {
+        double difference;
+        int drawn;
+    };
+    auto compareRows = [](const Image& frame, int y1, int y2) {
+        RowMatch match{0, 0};
+        for (int x = 32; x < 128; ++x) {
+            Color4B a = pixelAt(frame, x, y1), b = pixelAt(frame, x, y2);
+            match.difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            match.drawn += !isBackground(a);
+        }
+        match.difference /= 96 * 3;
+        return match;
+    };
+    Sprite* background = addSprite(scene(), Point(40, 40));
+    background->setScale(8, 3);
+    Image frame = renderFrame();
+    for (int k : {2, 5, 10, 15}) {
+        RowMatch above = compareRows(frame, 77 + k, 76 - k);
+        EXPECT_LT(above.difference, 12) << k << " rows above the top edge";
+        RowMatch below = compareRows(frame, 19 - k, 20 + k);
+        EXPECT_LT(below.difference, 12) << k << " rows below the bottom edge";
+        EXPECT_GT(above.drawn + below.drawn, 10) << k;
+    }
+
+    // As wide as the view it is no background: the gaps stay clear.
+    background->setScale(3, 3);
+    frame = renderFrame();
+    EXPECT_EQ(compareRows(frame, 80, 80).drawn, 0);
+    EXPECT_EQ(compareRows(frame, 15, 15).drawn, 0);
 }
 
 TEST_F(PictureTest, FadeHalfWayShowsTheOutgoingSceneHalfCovered) {

@@ -1,0 +1,70 @@
+#include "engine/sdl/SdlBackgroundMirror.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A background is wider than the view by more than this share; panels,
+// branches and frames are at most a little wider than the view.
+constexpr float kBackgroundWidth = 1.1f;
+constexpr float kSameLine = 0.5f;
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+bool sameLine(float a, float b) { return std::fabs(a - b) < kSameLine; }
+
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    SDL_Vertex out = a;
+    out.tex_coord.x = a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t;
+    out.tex_coord.y = a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t;
+    return out;
+}
+}  // namespace
+
+void SdlBackgroundMirror::setView(const SDL_Rect& view) {
+    view_ = view;
+    anyBackground_ = false;
+}
+
+void SdlBackgroundMirror::drawGaps(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* quads,
+                                   std::size_t count) {
+    if (!texture || view_.w <= 0 || view_.h <= 0) return;
+    for (std::size_t q = 0; q < count; ++q) {
+        const SDL_Vertex* corners = quads + q * 4;
+        if (!isBackground(corners)) continue;
+        float top = corners[0].position.y, bottom = corners[3].position.y;
+        if ((!anyBackground_ || top < top_) && top > static_cast<float>(view_.y) + kSameLine)
+            mirror(renderer, texture, corners, true);
+        if ((!anyBackground_ || bottom > bottom_) && bottom < static_cast<float>(view_.y + view_.h) - kSameLine)
+            mirror(renderer, texture, corners, false);
+        top_ = anyBackground_ ? std::min(top_, top) : top;
+        bottom_ = anyBackground_ ? std::max(bottom_, bottom) : bottom;
+        anyBackground_ = true;
+    }
+}
+
+bool SdlBackgroundMirror::isBackground(const SDL_Vertex* c) const {
+    bool upright = sameLine(c[0].position.y, c[1].position.y) && sameLine(c[2].position.y, c[3].position.y) &&
+                   sameLine(c[0].position.x, c[3].position.x) && sameLine(c[1].position.x, c[2].position.x) &&
+                   c[0].position.x < c[1].position.x && c[0].position.y < c[3].position.y;
+    float left = static_cast<float>(view_.x), right = static_cast<float>(view_.x + view_.w);
+    return upright && c[0].position.x <= left + kSameLine && c[1].position.x >= right - kSameLine &&
+           c[1].position.x - c[0].position.x > static_cast<float>(view_.w) * kBackgroundWidth;
+}
+
+void SdlBackgroundMirror::mirror(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* c, bool upwards) {
+    float height = c[3].position.y - c[0].position.y;
+    float edge = upwards ? c[0].position.y : c[3].position.y;
+    float gap = upwards ? edge - static_cast<float>(view_.y) : static_cast<float>(view_.y + view_.h) - edge;
+    // The picture's rows nearest its edge, as many as the gap is high (at
+    // most all of them), laid beyond the edge the other way up.
+    float share = std::min(gap / height, 1.0f);
+    const SDL_Vertex& near0 = upwards ? c[0] : c[3];
+    const SDL_Vertex& near1 = upwards ? c[1] : c[2];
+    SDL_Vertex far0 = between(near0, upwards ? c[3] : c[0], share);
+    SDL_Vertex far1 = between(near1, upwards ? c[2] : c[1], share);
+    float beyond = edge + (upwards ? -share : share) * height;
+    far0.position.y = beyond;
+    far1.position.y = beyond;
+    strip_.assign({near0, near1, far1, far0});
+    SDL_RenderGeometry(renderer, texture, strip_.data(), 4, kQuadIndices, 6);
+}

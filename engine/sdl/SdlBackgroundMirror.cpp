@@ -23,6 +23,13 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
 void SdlBackgroundMirror::setView(const SDL_Rect& view) {
     view_ = view;
     anyBackground_ = false;
+    backgrounds_.clear();
+}
+
+void SdlBackgroundMirror::forgetTexture(SDL_Texture* texture) {
+    backgrounds_.erase(std::remove_if(backgrounds_.begin(), backgrounds_.end(),
+                                      [texture](const Piece& piece) { return piece.texture == texture; }),
+                       backgrounds_.end());
 }
 
 void SdlBackgroundMirror::drawGaps(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* quads,
@@ -36,6 +43,9 @@ void SdlBackgroundMirror::drawGaps(SDL_Renderer* renderer, SDL_Texture* texture,
             mirror(renderer, texture, corners, true);
         if ((!anyBackground_ || bottom > bottom_) && bottom < static_cast<float>(view_.y + view_.h) - kSameLine)
             mirror(renderer, texture, corners, false);
+        Piece piece{texture, {}};
+        std::copy(corners, corners + 4, piece.corners);
+        backgrounds_.push_back(piece);
         top_ = anyBackground_ ? std::min(top_, top) : top;
         bottom_ = anyBackground_ ? std::max(bottom_, bottom) : bottom;
         anyBackground_ = true;
@@ -65,6 +75,7 @@ void SdlBackgroundMirror::mirror(SDL_Renderer* renderer, SDL_Texture* texture, c
     float beyond = edge + (upwards ? -share : share) * height;
     far0.position.y = beyond;
     far1.position.y = beyond;
-    strip_.assign({near0, near1, far1, far0});
-    SDL_RenderGeometry(renderer, texture, strip_.data(), 4, kQuadIndices, 6);
+    Piece beyondEdge{texture, {near0, near1, far1, far0}};
+    SDL_RenderGeometry(renderer, texture, beyondEdge.corners, 4, kQuadIndices, 6);
+    backgrounds_.push_back(beyondEdge);
 }

@@ -12,14 +12,26 @@
 // background lies over the gap too. A background cut in two (the play
 // screen's halves) goes on only beyond the outer edges of the two. A tall
 // phone's design is taller than the screen pictures; this keeps it free of
-// black bands.
+// black bands. The frame's backgrounds, gaps included, are kept until the
+// next frame: the bars around the picture are made of them.
 class SdlBackgroundMirror {
 public:
+    // One upright picture: corners top-left, top-right, bottom-right,
+    // bottom-left, in output pixels.
+    struct Piece {
+        SDL_Texture* texture;
+        SDL_Vertex corners[4];
+    };
+
     // The output pixels the view covers, origin top-left; a new frame.
     void setView(const SDL_Rect& view);
-    // Draws the gaps of the backgrounds among these quads (corners top-left,
-    // top-right, bottom-right, bottom-left, in output pixels).
+    // Draws the gaps of the backgrounds among these quads (corners as a
+    // piece's) and keeps them.
     void drawGaps(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* quads, std::size_t count);
+    // The frame's backgrounds and their gaps, in the order drawn.
+    const std::vector<Piece>& getBackgrounds() const { return backgrounds_; }
+    // A texture about to go leaves the kept pieces.
+    void forgetTexture(SDL_Texture* texture);
 
 private:
     bool isBackground(const SDL_Vertex* corners) const;
@@ -30,5 +42,5 @@ private:
     bool anyBackground_ = false;
     float top_ = 0;
     float bottom_ = 0;
-    std::vector<SDL_Vertex> strip_;
+    std::vector<Piece> backgrounds_;
 };

@@ -12,6 +12,8 @@ constexpr int kShrink = 6;
 // front of them.
 constexpr Uint8 kDimAlpha = 96;
 
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
 int shrunk(int size) { return std::max(1, size / kShrink); }
 }  // namespace
 
@@ -62,12 +64,33 @@ bool SdlBarBackdrop::begin(const FrameInfo& frame, const Color4B& clearColor) {
     return true;
 }
 
-void SdlBarBackdrop::finish() {
+void SdlBarBackdrop::shrinkPicture(const std::vector<SdlBackgroundMirror::Piece>& backgrounds) {
+    SDL_SetRenderTarget(renderer_, small_);
+    if (backgrounds.empty()) {
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, frame_, &picture_, nullptr);
+        return;
+    }
+    // The backgrounds alone: what stands in front of them would only blur
+    // into blots beside the picture.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    float sx = static_cast<float>(shrunk(picture_.w)) / static_cast<float>(picture_.w);
+    float sy = static_cast<float>(shrunk(picture_.h)) / static_cast<float>(picture_.h);
+    for (const SdlBackgroundMirror::Piece& piece : backgrounds) {
+        corners_.assign(piece.corners, piece.corners + 4);
+        for (SDL_Vertex& v : corners_) {
+            v.position.x = (v.position.x - static_cast<float>(picture_.x)) * sx;
+            v.position.y = (v.position.y - static_cast<float>(picture_.y)) * sy;
+        }
+        SDL_RenderGeometry(renderer_, piece.texture, corners_.data(), 4, kQuadIndices, 6);
+    }
+}
+
+void SdlBarBackdrop::finish(const std::vector<SdlBackgroundMirror::Piece>& backgrounds) {
     if (!drawing_) return;
     drawing_ = false;
-    SDL_SetRenderTarget(renderer_, small_);
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frame_, &picture_, nullptr);
+    shrinkPicture(backgrounds);
     SDL_SetRenderTarget(renderer_, smaller_);
     SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, small_, nullptr, nullptr);

@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/sdl/SdlBackgroundMirror.h"
 
 // Fills the bars around the picture (a window or page of another shape, or
-// a design shown whole) with the picture itself: enlarged to cover the whole
-// output, softened and dimmed, so that the bars carry the screen's own
-// colours instead of a flat black. The frame is drawn into a texture first;
-// finish() puts the backdrop and then the picture, unchanged, on the output.
+// a design shown whole) with the screen's background (the whole picture
+// when it has none): enlarged to cover the whole output, softened and
+// dimmed, so that the bars carry the screen's own colours instead of a flat
+// black. The frame is drawn into a texture first; finish() puts the
+// backdrop and then the picture, unchanged, on the output.
 class SdlBarBackdrop {
 public:
     explicit SdlBarBackdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -23,14 +27,16 @@ public:
     // colour; false (drawing goes to the output, bars plain) when no texture
     // can be made.
     bool begin(const FrameInfo& frame, const Color4B& clearColor);
-    // The output gets the backdrop, then the picture; the output is the
-    // renderer's target again.
-    void finish();
+    // The output gets the backdrop made of the frame's backgrounds, then the
+    // picture; the output is the renderer's target again.
+    void finish(const std::vector<SdlBackgroundMirror::Piece>& backgrounds);
 
 private:
     // A texture that can be drawn into, kept while its size stays.
     SDL_Texture* targetOf(SDL_Texture*& texture, int width, int height);
     void release();
+    // Into the smallest texture but one: the backgrounds, or the picture.
+    void shrinkPicture(const std::vector<SdlBackgroundMirror::Piece>& backgrounds);
 
     SDL_Renderer* renderer_;
     SDL_Texture* frame_ = nullptr;
@@ -38,5 +44,6 @@ private:
     SDL_Texture* smaller_ = nullptr;
     SDL_Rect picture_{0, 0, 0, 0};
     SDL_Rect output_{0, 0, 0, 0};
+    std::vector<SDL_Vertex> corners_;
     bool drawing_ = false;
 };

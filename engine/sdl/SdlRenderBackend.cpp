@@ -71,6 +71,7 @@ TextureHandle SdlRenderBackend::createTexture(const Image& image) {
 void SdlRenderBackend::destroyTexture(TextureHandle handle) {
     auto it = textures_.find(handle);
     if (it == textures_.end()) return;
+    backgroundMirror_.forgetTexture(it->second);
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
@@ -214,7 +215,7 @@ void SdlRenderBackend::drawTriangles(PrimitiveMode mode, const Point* points, st
 }
 
 void SdlRenderBackend::endFrame() {
-    backdrop_->finish();
+    backdrop_->finish(backgroundMirror_.getBackgrounds());
     if (surface_) {
         SDL_RenderFlush(renderer_);
     } else {

@@ -236,6 +236,26 @@ TEST_F(PictureTest, ABackgroundShortOfTheViewGoesOnInItsMirrorImage) {
     EXPECT_EQ(compareRows(frame, 15, 15).drawn, 0);
 }
 
+TEST_F(PictureTest, BarsShowTheBackgroundWithoutWhatStandsBeforeIt) {
+    // A background (the arrow, over twice the view's width) and a red
+    // square in front of it filling the middle of the view.
+    Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    addSprite(scene(), Point(40, 40))->setScale(8, 6);
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, {{10, 10}, {70, 10}, {70, 70}, {10, 70}},
+                                        Color4F(1, 0, 0, 1)));
+    Image frame = renderFrame();
+    EXPECT_EQ(pixelAt(frame, 80, 48), Color4B(255, 0, 0, 255));
+    int red = 0, drawn = 0;
+    for (int x : {0, 10, 20, 30, 129, 140, 150, 159})
+        for (int y = 0; y < 96; y += 4) {
+            Color4B c = pixelAt(frame, x, y);
+            red += c.r > 100 && c.g < 60 && c.b < 60;
+            drawn += !isBackground(c);
+        }
+    EXPECT_EQ(red, 0) << "the red square blurred into the bars";
+    EXPECT_GT(drawn, 100) << "the bars show the background";
+}
+
 TEST_F(PictureTest, FadeHalfWayShowsTheOutgoingSceneHalfCovered) {
     Sprite* outgoing = addSprite(scene(), Point(50, 48));
     outgoing->setScale(3);

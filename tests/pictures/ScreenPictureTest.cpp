@@ -138,26 +138,32 @@ protected:
     // The same in an output of another shape, in the surface's top left
     // corner: the screen fitted in, between bars.
     void expectPictureInOutput(const std::string& name, int width, int height) {
+        lastFrame_ = drawFrame(Size(kWidth, kHeight), width, height);
+        expectMatchesApproved(lastFrame_, name);
+    }
+
+    // One frame with the view at its full `frame` size, drawn into an output
+    // of width x height in the surface's top left corner, and that output.
+    Image drawFrame(const Size& frame, int width, int height) {
         Director& d = Director::getInstance();
-        d.setFrameSize(Size(kWidth, kHeight));
+        d.setFrameSize(frame);
         d.setOutputSize(Size(static_cast<float>(width), static_cast<float>(height)));
         step();
-        d.setFrameSize(Size(kWidth / 10, kHeight / 10));
-        Image frame;
-        ASSERT_TRUE(backend_->readLastFrame(frame));
-        frame.pixels.resize(static_cast<std::size_t>(kWidth) * height * 4);
-        frame.height = height;
-        if (width < kWidth) {
-            Image left{width, height, {}};
-            for (int y = 0; y < height; ++y) {
-                auto row = frame.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kWidth * 4;
-                left.pixels.insert(left.pixels.end(), row, row + width * 4);
-            }
-            frame = left;
+        d.setFrameSize(Size(frame.width / 10, frame.height / 10));
+        Image surface;
+        EXPECT_TRUE(backend_->readLastFrame(surface));
+        Image output{width, height, {}};
+        for (int y = 0; y < height && surface.width >= width; ++y) {
+            auto row = surface.pixels.begin() + static_cast<std::ptrdiff_t>(y) * surface.width * 4;
+            output.pixels.insert(output.pixels.end(), row, row + width * 4);
         }
-        PictureCompare::makeOpaque(frame);
-        lastFrame_ = frame;
-        Image small = PictureCompare::downscale(frame, kShrink);
+        PictureCompare::makeOpaque(output);
+        return output;
+    }
+
+    // A quarter-size copy against the approved picture.
+    static void expectMatchesApproved(const Image& picture, const std::string& name) {
+        Image small = PictureCompare::downscale(picture, kShrink);
         PictureCompare::reduceColours(small, kColourStep);
         PictureCompare::expectMatchesApproved(small, PELLORY_TEST_FIXTURES "/pictures", name, kTolerance);
     }
@@ -165,7 +171,6 @@ protected:
     // What the last compared picture showed, at full size.
     Image lastFrame_;
 
-    bool readFrame(Image& frame) const { return backend_->readLastFrame(frame); }
 
 private:
     TemporaryDirectory data_;
@@ -236,6 +241,7 @@ struct PhoneShape {
     int height;
 };
 void PrintTo(const PhoneShape& shape, std::ostream* out) { *out << shape.width << "x" << shape.height; }
+const PhoneShape kPhones[] = {{390, 844}, {360, 800}, {412, 915}};
 
 class PhonePictureTest : public ScreenPictureTest, public ::testing::WithParamInterface<PhoneShape> {
 protected:
@@ -251,17 +257,15 @@ protected:
     // The outermost rows of the output (the bars) and of the design shown
     // in it carry the screen's colours: a black band is near 0 of 765, the
     // darkest of them (the ground under the start panel's dimmer) about 40.
-    void expectEdgeRowsShowTheScreen(const std::string& screen) {
+    // The first shape's pictures are approved as well, as `name`.
+    void expectEdgeRowsShowTheScreen(const std::string& screen, const std::string& name) {
         const int width = GetParam().width, height = GetParam().height;
-        Director::getInstance().setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
-        step();
-        Director::getInstance().setFrameSize(Size(width / 10.0f, height / 10.0f));
-        Image frame;
-        ASSERT_TRUE(readFrame(frame));
+        Image frame = drawFrame(Size(static_cast<float>(width), static_cast<float>(height)), width, height);
+        ASSERT_EQ(frame.height, height);
         auto rowMean = [&](int y) {
             long sum = 0;
             for (int x = 0; x < width; ++x) {
-                const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+                const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
                 sum += p[0] + p[1] + p[2];
             }
             return sum / width;
@@ -272,29 +276,29 @@ protected:
         const int designBottom = static_cast<int>((height + shown) / 2) - 2;
         for (int y : {0, 2, designTop, designBottom, height - 3, height - 1})
             EXPECT_GT(rowMean(y), 25) << screen << ": row " << y << " is a black band";
+        if (width == kPhones[0].width) expectMatchesApproved(frame, name);
     }
 };
 
 TEST_P(PhonePictureTest, EveryScreenReachesTheTopAndBottomRows) {
     show(MainMenuScene::createScene());
     step(3 * kSecond);
-    expectEdgeRowsShowTheScreen("title");
+    expectEdgeRowsShowTheScreen("title", "phone-title");
 
     theUserData.setLastLevel(24);
     show(MapScene1::createScene());
-    expectEdgeRowsShowTheScreen("winter map page");
+    expectEdgeRowsShowTheScreen("winter map page", "phone-map-page-2");
 
     ASSERT_NE(start(25), nullptr);
     step(kSecond);
-    expectEdgeRowsShowTheScreen("winter level");
+    expectEdgeRowsShowTheScreen("winter level", "phone-winter-level");
 
     ASSERT_NE(open(5), nullptr);
     step(kSecond);
-    expectEdgeRowsShowTheScreen("summer level's start panel");
+    expectEdgeRowsShowTheScreen("summer level's start panel", "phone-start-panel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Portrait, PhonePictureTest,
-                         ::testing::Values(PhoneShape{390, 844}, PhoneShape{360, 800}, PhoneShape{412, 915}));
+INSTANTIATE_TEST_SUITE_P(Portrait, PhonePictureTest, ::testing::ValuesIn(kPhones));
 
 TEST_F(ScreenPictureTest, FirstMapPage) {
     // Played up to level 7: stars of every kind, the rest closed.

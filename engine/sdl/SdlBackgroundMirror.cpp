@@ -22,8 +22,16 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
 
 void SdlBackgroundMirror::setView(const SDL_Rect& view) {
     view_ = view;
-    anyBackground_ = false;
     backgrounds_.clear();
+    drawn_.clear();
+}
+
+bool SdlBackgroundMirror::isCovered(float left, float right, float row) const {
+    for (const SDL_FRect& r : drawn_) {
+        float overlap = std::min(right, r.x + r.w) - std::max(left, r.x);
+        if (row >= r.y && row <= r.y + r.h && overlap > (right - left) / 2) return true;
+    }
+    return false;
 }
 
 void SdlBackgroundMirror::forgetTexture(SDL_Texture* texture) {
@@ -38,17 +46,16 @@ void SdlBackgroundMirror::drawGaps(SDL_Renderer* renderer, SDL_Texture* texture,
     for (std::size_t q = 0; q < count; ++q) {
         const SDL_Vertex* corners = quads + q * 4;
         if (!isBackground(corners)) continue;
+        float left = corners[0].position.x, right = corners[1].position.x;
         float top = corners[0].position.y, bottom = corners[3].position.y;
-        if ((!anyBackground_ || top < top_) && top > static_cast<float>(view_.y) + kSameLine)
+        if (top > static_cast<float>(view_.y) + kSameLine && !isCovered(left, right, top - 1))
             mirror(renderer, texture, corners, true);
-        if ((!anyBackground_ || bottom > bottom_) && bottom < static_cast<float>(view_.y + view_.h) - kSameLine)
+        if (bottom < static_cast<float>(view_.y + view_.h) - kSameLine && !isCovered(left, right, bottom + 1))
             mirror(renderer, texture, corners, false);
         Piece piece{texture, {}};
         std::copy(corners, corners + 4, piece.corners);
         backgrounds_.push_back(piece);
-        top_ = anyBackground_ ? std::min(top_, top) : top;
-        bottom_ = anyBackground_ ? std::max(bottom_, bottom) : bottom;
-        anyBackground_ = true;
+        drawn_.push_back(SDL_FRect{left, top, right - left, bottom - top});
     }
 }
 
@@ -56,9 +63,7 @@ bool SdlBackgroundMirror::isBackground(const SDL_Vertex* c) const {
     bool upright = sameLine(c[0].position.y, c[1].position.y) && sameLine(c[2].position.y, c[3].position.y) &&
                    sameLine(c[0].position.x, c[3].position.x) && sameLine(c[1].position.x, c[2].position.x) &&
                    c[0].position.x < c[1].position.x && c[0].position.y < c[3].position.y;
-    float left = static_cast<float>(view_.x), right = static_cast<float>(view_.x + view_.w);
-    return upright && c[0].position.x <= left + kSameLine && c[1].position.x >= right - kSameLine &&
-           c[1].position.x - c[0].position.x > static_cast<float>(view_.w) * kBackgroundWidth;
+    return upright && c[1].position.x - c[0].position.x > static_cast<float>(view_.w) * kBackgroundWidth;
 }
 
 void SdlBackgroundMirror::mirror(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* c, bool upwards) {

@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <vector>
 
-// A screen's background picture (one wider than the view, drawn upright
-// from side to side) that stops short of the view's top or bottom edge goes
+// A screen's background picture (one wider than the view, drawn upright;
+// two side by side while a page slides in) that stops short of the view's top or bottom edge goes
 // on there in its own mirror image, unstretched, as if it were taller: the
 // gap is drawn with it, before it, so whatever the screen draws after the
 // background lies over the gap too. A background cut in two (the play
-// screen's halves) goes on only beyond the outer edges of the two. A tall
+// screen's halves) goes on only beyond the outer edges of the two: an edge
+// where a background drawn before goes on is no gap. A tall
 // phone's design is taller than the screen pictures; this keeps it free of
 // black bands. The frame's backgrounds, gaps included, are kept until the
 // next frame: the bars around the picture are made of them.
@@ -35,12 +36,13 @@ public:
 
 private:
     bool isBackground(const SDL_Vertex* corners) const;
+    // Whether a background drawn before lies on that row across most of
+    // the span: the other half of a picture cut in two.
+    bool isCovered(float left, float right, float row) const;
     void mirror(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* corners, bool upwards);
 
     SDL_Rect view_{0, 0, 0, 0};
-    // The rows the frame's backgrounds reach so far (output pixels, y down).
-    bool anyBackground_ = false;
-    float top_ = 0;
-    float bottom_ = 0;
+    // The frame's backgrounds so far, gaps left out (output pixels, y down).
+    std::vector<SDL_FRect> drawn_;
     std::vector<Piece> backgrounds_;
 };

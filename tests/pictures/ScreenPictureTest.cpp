@@ -255,27 +255,27 @@ protected:
     }
 
     // The outermost rows of the output (the bars) and of the design shown
-    // in it carry the screen's colours: a black band is near 0 of 765, the
-    // darkest of them (the ground under the start panel's dimmer) about 40.
+    // in it carry the screen's colours: hardly a pixel of them is black
+    // (the darkest, the ground under the start panel's dimmer, is 42 of 765).
     // The first shape's pictures are approved as well, as `name`.
     void expectEdgeRowsShowTheScreen(const std::string& screen, const std::string& name) {
         const int width = GetParam().width, height = GetParam().height;
         Image frame = drawFrame(Size(static_cast<float>(width), static_cast<float>(height)), width, height);
         ASSERT_EQ(frame.height, height);
-        auto rowMean = [&](int y) {
-            long sum = 0;
+        auto blackShare = [&](int y) {
+            int black = 0;
             for (int x = 0; x < width; ++x) {
                 const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-                sum += p[0] + p[1] + p[2];
+                black += p[0] + p[1] + p[2] < 20;
             }
-            return sum / width;
+            return static_cast<double>(black) / width;
         };
         const Size design = Director::getInstance().getDesignResolutionSize();
         const float shown = design.height * std::min(width / design.width, height / design.height);
         const int designTop = static_cast<int>(std::ceil((height - shown) / 2)) + 1;
         const int designBottom = static_cast<int>((height + shown) / 2) - 2;
         for (int y : {0, 2, designTop, designBottom, height - 3, height - 1})
-            EXPECT_GT(rowMean(y), 25) << screen << ": row " << y << " is a black band";
+            EXPECT_LT(blackShare(y), 0.02) << screen << ": row " << y << " is black";
         if (width == kPhones[0].width) expectMatchesApproved(frame, name);
     }
 };
@@ -288,6 +288,10 @@ TEST_P(PhonePictureTest, EveryScreenReachesTheTopAndBottomRows) {
     theUserData.setLastLevel(24);
     show(MapScene1::createScene());
     expectEdgeRowsShowTheScreen("winter map page", "phone-map-page-2");
+    // Half way through the slide to the next page, two backgrounds side by side.
+    tap(findButton(Director::getInstance().getRunningScene(), 114));
+    step(9);
+    expectEdgeRowsShowTheScreen("pages sliding", "phone-pages-sliding");
 
     ASSERT_NE(start(25), nullptr);
     step(kSecond);

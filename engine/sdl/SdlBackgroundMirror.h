@@ -6,12 +6,12 @@
 #include <vector>
 
 // A screen's background picture (one wider than the view, drawn upright;
-// two side by side while a page slides in) that stops short of the view's top or bottom edge goes
-// on there in its own mirror image, unstretched, as if it were taller: the
-// gap is drawn with it, before it, so whatever the screen draws after the
-// background lies over the gap too. A background cut in two (the play
-// screen's halves) goes on only beyond the outer edges of the two: an edge
-// where a background drawn before goes on is no gap. A tall
+// two side by side while a page slides in) that stops short of the view's
+// top or bottom edge goes on there in its own mirror image, unstretched, as
+// if it were taller. The gap is drawn with the picture, before it, so
+// whatever the screen draws after its background lies over the gap too. An
+// edge where a background drawn before goes on is no gap: a picture cut in
+// two (the play screen's halves) goes on only beyond its outer edges. A tall
 // phone's design is taller than the screen pictures; this keeps it free of
 // black bands. The frame's backgrounds, gaps included, are kept until the
 // next frame: the bars around the picture are made of them.

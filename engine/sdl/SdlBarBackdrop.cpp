@@ -66,8 +66,8 @@ bool SdlBarBackdrop::begin(const FrameInfo& frame, const Color4B& clearColor) {
 
 void SdlBarBackdrop::shrinkPicture(const std::vector<SdlBackgroundMirror::Piece>& backgrounds) {
     SDL_SetRenderTarget(renderer_, small_);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     if (backgrounds.empty()) {
-        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, frame_, &picture_, nullptr);
         return;
     }

@@ -17,6 +17,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/sdl/DesktopServices.h"
@@ -303,6 +304,74 @@ TEST_P(PhonePictureTest, EveryScreenReachesTheTopAndBottomRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, PhonePictureTest, ::testing::ValuesIn(kPhones));
+
+// The relative luminance of an sRGB colour.
+double luminance(const std::uint8_t* p) {
+    auto linear = [](std::uint8_t c) {
+        double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+}
+
+// White text against what is behind it: the lightest of the pixels 2 to 4
+// pixels clear of its glyphs (their soft edges left out), in its box.
+double contrastBehind(const Image& frame, Label* label) {
+    const Size& size = label->getContentSize();
+    AffineTransform t = label->getNodeToWorldTransform();
+    Point low = t.apply(Point(0, 0)), high = t.apply(Point(size.width, size.height));
+    const int x0 = std::max(0, static_cast<int>(low.x)), x1 = std::min(frame.width, static_cast<int>(high.x) + 1);
+    const int y0 = std::max(0, frame.height - static_cast<int>(high.y) - 1);
+    const int y1 = std::min(frame.height, frame.height - static_cast<int>(low.y) + 1);
+    auto at = [&frame](int x, int y) { return &frame.pixels[(static_cast<std::size_t>(y) * frame.width + x) * 4]; };
+    auto isGlyph = [&](int x, int y) {
+        const std::uint8_t* p = at(x, y);
+        return std::min({p[0], p[1], p[2]}) > 225 && std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 16;
+    };
+    std::vector<double> behind;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            int nearest = 99;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    int gx = x + dx, gy = y + dy;
+                    if (gx >= x0 && gx < x1 && gy >= y0 && gy < y1 && isGlyph(gx, gy))
+                        nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
+                }
+            if (nearest >= 2 && nearest <= 4) behind.push_back(luminance(at(x, y)));
+        }
+    if (behind.empty()) return 0;
+    std::sort(behind.begin(), behind.end());
+    return 1.05 / (behind[behind.size() * 95 / 100] + 0.05);
+}
+
+void collectLabels(SceneNode* node, std::vector<Label*>& labels) {
+    if (!node->isVisible()) return;
+    if (auto* label = dynamic_cast<Label*>(node)) labels.push_back(label);
+    for (SceneNode* child : node->getChildren()) collectLabels(child, labels);
+}
+
+// Every label of the head-up display (above the board's top at 628) keeps
+// a contrast of at least 4.5 : 1 with what is behind it, in both dresses.
+TEST_F(ScreenPictureTest, HudLabelsStandOutInBothDresses) {
+    for (int level : {5, 21, 40}) {
+        SCOPED_TRACE(level);
+        theUserData.setLastLevel(level - 1);
+        MainGameScene* screen = start(level);
+        ASSERT_NE(screen, nullptr);
+        step(kSecond);
+        Image frame = drawFrame(Size(kWidth, kHeight), kWidth, kHeight);
+        std::vector<Label*> labels;
+        collectLabels(screen, labels);
+        int measured = 0;
+        for (Label* label : labels) {
+            if (label->getString().empty() || label->getNodeToWorldTransform().apply(Point(0, 0)).y < 628) continue;
+            ++measured;
+            EXPECT_GE(contrastBehind(frame, label), 4.5) << "\"" << label->getString() << "\"";
+        }
+        EXPECT_EQ(measured, 7) << "LV., the level, the target's caption and number, the score, the counter's";
+    }
+}
 
 TEST_F(ScreenPictureTest, FirstMapPage) {
     // Played up to level 7: stars of every kind, the rest closed.

@@ -201,9 +201,10 @@ def target_plate(winter):
 
 
 def score_plate(winter):
-    # the bar's slot round y 31 from below, under the score; the stars and the owl stand above the plate
+    # the bar round y 31 from below in a slot as high as the plate, so that
+    # the score's digits (from y 20 to 37) stand on it; the stars and the owl stand above the plate
     w, h, body = SCORE_PLATE
-    return plate(w, h, winter, wells=[(10, h - 31 - 10, 142, 20)], r=14, body=body)
+    return plate(w, h, winter, wells=[(10, 3, 142, body - 6)], r=14, body=body)
 
 
 def bar(w, h, c1, c2, outline, gloss=True):

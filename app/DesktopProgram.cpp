@@ -96,19 +96,22 @@ bool DesktopProgram::prepareInput() {
         }
         player_ = std::make_unique<InputScriptPlayer>(std::move(events));
     }
-    if (!options_.recordFile.empty()) {
-        if (!recorder_.open(options_.recordFile)) return false;
-        input_.setObserver([this](const InputScriptEvent& event) { recorder_.record(event); });
-    }
+    return true;
+}
+
+bool DesktopProgram::prepareRecording() {
+    if (options_.recordFile.empty()) return true;
+    if (!recorder_.open(options_.recordFile)) return false;
+    input_.setObserver([this](const InputScriptEvent& event) { recorder_.record(event); });
     return true;
 }
 
 int DesktopProgram::run(const GameLauncher& launchGame) {
     if (!prepareInput()) return 2;
+    if (!prepareRecording()) return 1;
     // Headless runs make no sound unless the environment asks for a device.
     if (options_.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     installDesktopServices();
-    if (!options_.dataDir.empty()) SettingsStore::getInstance().setDataDirectory(options_.dataDir);
     if (!openOutput()) return 1;
     if (!launchGame(options_)) {
         logError("pellory: the game could not start");
@@ -119,8 +122,9 @@ int DesktopProgram::run(const GameLauncher& launchGame) {
     logDebug("%llu frames (%llu drawn), %.2f ms a frame on average",
              static_cast<unsigned long long>(frameTimes_.getFrameCount()),
              static_cast<unsigned long long>(drawnFrames_), frameTimes_.getAverageMs());
-    if (!options_.screenshotFile.empty() && !saveScreenshot()) return 1;
-    return 0;
+    bool saved = options_.recordFile.empty() || recorder_.finish();
+    if (!options_.screenshotFile.empty() && !saveScreenshot()) saved = false;
+    return saved ? 0 : 1;
 }
 
 void DesktopProgram::runFrames() {
@@ -182,12 +186,13 @@ void DesktopProgram::waitForNextFrame(std::uint64_t frameStart, SdlEventTranslat
 
 void DesktopProgram::fitOutputToWindow(SdlEventTranslator& translator) {
     if (!backend_) return;
+    // First, so that the picture is fitted to the size the window keeps.
+    window_.noteSizeChanged();
     Size pixels = backend_->getOutputSize();
     Size points = window_.getSizeInPoints();
     if (points.width > 0 && points.height > 0)
         translator.setPixelScale(pixels.width / points.width, pixels.height / points.height);
     Director::getInstance().setOutputSize(pixels);
-    window_.noteSizeChanged();
     windowChangedAt_ = SDL_GetPerformanceCounter();
 }
 

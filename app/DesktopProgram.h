@@ -31,8 +31,9 @@ public:
     DesktopProgram(const DesktopProgram&) = delete;
     DesktopProgram& operator=(const DesktopProgram&) = delete;
 
-    // The exit status: 0 when all went well, 1 when something failed, 2 when
-    // a file named on the command line is unusable.
+    // The exit status: 0 when all went well, 1 when something failed (an
+    // output file that could not be written among them), 2 when an input
+    // file named on the command line is unusable.
     int run(const GameLauncher& launchGame);
 
 private:
@@ -40,6 +41,7 @@ private:
     bool openWindow();
     void setWindowIcon();
     bool prepareInput();
+    bool prepareRecording();
     void runFrames();
     void waitForNextFrame(std::uint64_t frameStart, SdlEventTranslator& translator);
     void fitOutputToWindow(SdlEventTranslator& translator);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <utility>
+#include <set>
 
 #include "levelplay/UserData.h"
 
@@ -69,9 +69,51 @@ bool player(ProgramOptions& o, const std::string& value, std::string& error) {
     return false;
 }
 
+// Options that only mean something beside another one.
+const struct Need {
+    const char* option;
+    const char* partner;
+    const char* otherPartner;
+} kNeeds[] = {{"--runs", "--autoplay", "--soak"}, {"--report", "--autoplay", nullptr}, {"--player", "--autoplay", nullptr}};
+
+// Options one of which would be ignored beside the other, and why.
+const struct Conflict {
+    const char* first;
+    const char* second;
+    const char* why;
+} kConflicts[] = {
+    {"--soak", "--autoplay", "the soak is a bot run of its own"},
+    {"--soak", "--level", "the soak plays every level"},
+    {"--soak", "--frames", "the soak runs until every level is played twice"},
+    {"--autoplay", "--frames", "the bot plays until its runs are done"},
+    {"--autoplay", "--screenshot", "the bot draws no picture"},
+    {"--autoplay", "--record", "the bot takes no input"},
+    {"--autoplay", "--script", "the bot takes no input"},
+    {"--soak", "--screenshot", "the bot draws no picture"},
+    {"--soak", "--record", "the bot takes no input"},
+    {"--soak", "--script", "the bot takes no input"},
+};
+
+bool optionsGoTogether(const std::set<std::string>& given, std::string& error) {
+    auto has = [&given](const char* name) { return given.count(name) > 0; };
+    for (const Need& need : kNeeds)
+        if (has(need.option) && !has(need.partner) && !(need.otherPartner && has(need.otherPartner))) {
+            error = std::string(need.option) + " only goes with " + need.partner +
+                    (need.otherPartner ? std::string(" or ") + need.otherPartner : "");
+            return false;
+        }
+    for (const Conflict& conflict : kConflicts)
+        if (has(conflict.first) && has(conflict.second)) {
+            error = std::string(conflict.second) + " does not go with " + conflict.first + ": " + conflict.why;
+            return false;
+        }
+    return true;
+}
+
 const KnownOption* findOption(const std::string& name) {
     static const KnownOption options[] = {
         {"--help", false, flag(&ProgramOptions::help)},
+        {"--version", false, flag(&ProgramOptions::version)},
         {"--data-dir", true, path(&ProgramOptions::dataDir)},
         {"--level", true, number(&ProgramOptions::level, 1, UserData::kLevelCount)},
         {"--headless", false, flag(&ProgramOptions::headless)},
@@ -94,8 +136,7 @@ const KnownOption* findOption(const std::string& name) {
 
 bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out, std::string& error) {
     out = ProgramOptions();
-    bool runsGiven = false;
-    bool playerGiven = false;
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string name = arg;
@@ -110,6 +151,11 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
         const KnownOption* option = findOption(name);
         if (!option) {
             error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+        // The last of two would win unseen; which one was meant is for the user to say.
+        if (!given.insert(name).second) {
+            error = name + " is given twice";
             return false;
         }
         if (option->takesValue && !inlineValue) {
@@ -127,39 +173,15 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
             error = name + " " + why;
             return false;
         }
-        runsGiven = runsGiven || name == "--runs";
-        playerGiven = playerGiven || name == "--player";
     }
-    if (runsGiven && !out.autoplay && !out.soak) {
-        error = "--runs only goes with --autoplay or --soak";
-        return false;
-    }
-    if (!out.reportFile.empty() && !out.autoplay) {
-        error = "--report only goes with --autoplay";
-        return false;
-    }
-    if (playerGiven && !out.autoplay) {
-        error = "--player only goes with --autoplay";
-        return false;
-    }
-    // The bot plays in its own loop, without a picture or the input of a file.
-    if (out.autoplay || out.soak) {
-        const std::pair<const std::string*, const char*> unplayable[] = {
-            {&out.screenshotFile, "--screenshot"}, {&out.recordFile, "--record"}, {&out.scriptFile, "--script"}};
-        for (const auto& option : unplayable)
-            if (!option.first->empty()) {
-                error = std::string(option.second) + " does not go with " + (out.autoplay ? "--autoplay" : "--soak") +
-                        ": the bot draws no picture and takes no input";
-                return false;
-            }
-    }
-    return true;
+    return optionsGoTogether(given, error);
 }
 
 const char* programUsage() {
     return "Usage: pellory [options]\n"
            "\n"
            "  --help               show this text\n"
+           "  --version            show the version\n"
            "  --data-dir DIR       keep the progress record in DIR\n"
            "                       (default: $XDG_DATA_HOME/pellory)\n"
            "  --level N            start at level N's play screen (1 to 100)\n"
@@ -175,7 +197,7 @@ const char* programUsage() {
            "  --soak               let the bot play every level twice in one run (--runs K\n"
            "                       each) and fail if engine objects pile up\n"
            "\n"
-           "Exit status: 0 when all went well, 1 when the program failed, 2 for a bad\n"
-           "command line, 128 + N when signal N (SIGINT, SIGTERM) stopped it at the\n"
-           "next frame.\n";
+           "Exit status: 0 when all went well, 1 when the program failed or an output\n"
+           "file could not be written, 2 for a bad command line, 128 + N when signal N\n"
+           "(SIGINT, SIGTERM, SIGHUP) stopped it at the next frame.\n";
 }

@@ -8,6 +8,7 @@
 // What the command line asks of the program.
 struct ProgramOptions {
     bool help = false;
+    bool version = false;
     std::string dataDir;
     // 0: start at the logo as usual.
     int level = 0;

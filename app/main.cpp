@@ -5,12 +5,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/DesktopProgram.h"
 #include "app/ProgramOptions.h"
 #include "app/StopSignals.h"
 #include "engine/base/LargeBlocks.h"
+#include "engine/base/Log.h"
 #include "engine/base/StopRequest.h"
+#include "engine/io/OutputFile.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/sdl/DesktopServices.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -41,7 +45,7 @@ int runBot(const ProgramOptions& options) {
         }
         scratch = pattern;
     }
-    SettingsStore::getInstance().setDataDirectory(scratch.empty() ? options.dataDir : scratch);
+    if (!scratch.empty()) SettingsStore::getInstance().setDataDirectory(scratch);
     int status = options.soak ? runSoak(options.runs)
                               : runAutoplay(options.level, options.runs, options.player, options.reportFile);
     if (!scratch.empty()) {
@@ -49,6 +53,45 @@ int runBot(const ProgramOptions& options) {
         std::filesystem::remove_all(scratch, ignored);
     }
     return status;
+}
+
+// The output files named on the command line, with their options.
+std::vector<std::pair<std::string, const char*>> outputFiles(const ProgramOptions& options) {
+    std::vector<std::pair<std::string, const char*>> outputs;
+    if (!options.screenshotFile.empty()) outputs.emplace_back(options.screenshotFile, "--screenshot");
+    if (!options.recordFile.empty()) outputs.emplace_back(options.recordFile, "--record");
+    if (!options.reportFile.empty()) outputs.emplace_back(options.reportFile, "--report");
+    return outputs;
+}
+
+// No output file may take the place of the progress record: the person's
+// own, when the bot plays on a scratch copy, too.
+bool outputsSpareTheRecord(const ProgramOptions& options, std::string& error) {
+    const SettingsStore& store = SettingsStore::getInstance();
+    for (const auto& [file, option] : outputFiles(options))
+        if (store.ownsFile(file)) {
+            error = std::string(option) + " " + file + " would write over the progress record's own file in " +
+                    store.getDataDirectory() + "; choose another file";
+            return false;
+        }
+    return true;
+}
+
+// Said before the run rather than after it: an output that cannot be a
+// file there (a device, a FIFO, a folder that is missing).
+bool outputsCanBeWritten(const ProgramOptions& options, std::string& error) {
+    for (const auto& [file, option] : outputFiles(options)) {
+        std::string why = OutputFile::whyNotRegular(file);
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        std::error_code ignored;
+        if (why.empty() && !folder.empty() && !std::filesystem::is_directory(folder, ignored))
+            why = "no folder \"" + folder.string() + "\"";
+        if (!why.empty()) {
+            error = std::string(option) + " " + file + ": cannot be written: " + why;
+            return false;
+        }
+    }
+    return true;
 }
 
 // 128 + the signal, as a shell reports a program that the signal ended.
@@ -69,12 +112,25 @@ int main(int argc, char** argv) {
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "pellory: %s\nTry \"pellory --help\".\n", error.c_str());
+        std::fprintf(stderr, "pellory: %s\nTry \"pellory --help\".\n", escapeControlBytes(error).c_str());
         return 2;
     }
     if (options.help) {
         std::fputs(programUsage(), stdout);
         return 0;
+    }
+    if (options.version) {
+        std::puts("pellory " PELLORY_VERSION);
+        return 0;
+    }
+    if (!options.dataDir.empty()) SettingsStore::getInstance().setDataDirectory(options.dataDir);
+    if (!outputsSpareTheRecord(options, error)) {
+        std::fprintf(stderr, "pellory: %s\n", escapeControlBytes(error).c_str());
+        return 2;
+    }
+    if (!outputsCanBeWritten(options, error)) {
+        std::fprintf(stderr, "pellory: %s\n", escapeControlBytes(error).c_str());
+        return 1;
     }
     if (options.autoplay || options.soak) return stoppedStatus(runBot(options));
     return stoppedStatus(runProgram(options, startGame));

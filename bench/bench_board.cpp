@@ -9,6 +9,7 @@
 #include "board/Board.h"
 #include "board/Hint.h"
 #include "board/IBoardEventListener.h"
+#include "board/IPlayScreen.h"
 #include "board/Item.h"
 #include "board/Shuffle.h"
 #include "board/Stage.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kSize = 7;
 constexpr float kDt = 1.0f / 60;
 
-struct QuietListener : IBoardEventListener {};
+struct QuietListener : IBoardEventListener, IPlayScreen {};
 
 // A board of six fruit kinds on a running scene, landed.
 class BoardBench {
@@ -36,8 +37,7 @@ public:
         d.runWithScene(scene);
         Stage stage;
         for (int id = 0; id < 6; ++id) stage.itemWeights[id] = 10;
-        board = new Board(stage);
-        board->autorelease();
+        board = Board::create(stage, listener);
         g_pBoard = board;
         board->construct(kSize, kSize, &listener, nullptr);
         scene->addChild(board);
@@ -78,7 +78,7 @@ void BM_IsExistLink(benchmark::State& state) {
 
 void BM_GetHint(benchmark::State& state) {
     BoardBench bench;
-    Hint hint(bench.grid(), kSize, kSize);
+    Hint hint(*bench.board, bench.grid(), kSize, kSize);
     std::vector<Item*> found;
     for (auto _ : state) {
         found.clear();
@@ -90,7 +90,7 @@ void BM_GetHint(benchmark::State& state) {
 // items are replaced (1.5 s of frames, the whole of it timed).
 void BM_HandCutAndRefill(benchmark::State& state) {
     BoardBench bench;
-    Hint hint(bench.grid(), kSize, kSize);
+    Hint hint(*bench.board, bench.grid(), kSize, kSize);
     std::vector<Item*> link;
     for (auto _ : state) {
         bench.grid();  // the cut items are gone: read the cells again

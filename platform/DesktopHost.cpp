@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/io/OutputFile.h"
 #include "engine/io/SettingsStore.h"
 #include "platform/HostBridge.h"
 #include "platform/HostClassPaths.h"
@@ -51,13 +52,10 @@ void DesktopHost::appendAnalytics(const std::string& jsonLine) {
     std::error_code ignored;
     std::filesystem::create_directories(SettingsStore::getInstance().getDataDirectory(), ignored);
     const std::string path = getAnalyticsPath();
-    std::FILE* file = std::fopen(path.c_str(), "a");
-    if (!file) {
-        logError("Desktop host: cannot append to %s", path.c_str());
-        return;
-    }
-    std::fprintf(file, "%s\n", jsonLine.c_str());
-    std::fclose(file);
+    OutputFile file;
+    std::string error;
+    if (!file.open(path, OutputFile::Mode::Append, error) || !file.write(jsonLine + "\n", error) || !file.close(error))
+        logError("Desktop host: cannot append to %s: %s", path.c_str(), error.c_str());
 }
 
 std::string DesktopHost::quote(const std::string& text) {

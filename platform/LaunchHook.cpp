@@ -71,9 +71,9 @@ int runAutoplay(int level, int runs, PlayerStyle player, const std::string& repo
     if (!playLevelWithTheBot(level, runs, player, report)) return 1;
     if (reportFile.empty()) {
         std::fputs(report->toJson().c_str(), stdout);
-    } else if (!report->write(reportFile)) {
-        logError("autoplay: the report cannot be written to %s", reportFile.c_str());
-        return 2;
+    } else if (std::string error; !report->write(reportFile, error)) {
+        logError("autoplay: the report cannot be written to %s: %s", reportFile.c_str(), error.c_str());
+        return 1;
     }
     return 0;
 }

@@ -16,7 +16,7 @@ bool launchGameAtLevel(int level);
 // The same start-up without a picture on screen, then the bot plays the
 // level `runs` times as `player` and writes its JSON summary to `reportFile` (to the
 // standard output when empty). The exit status: 0 when all went well, 1
-// when the game or the level could not start, 2 when the report cannot be
+// when the game or the level could not start or the report could not be
 // written.
 int runAutoplay(int level, int runs, PlayerStyle player, const std::string& reportFile);
 

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool  # a virtual display with a window manager, for scripts/window-cpu.sh
   gnuplot-nox  # the picture of tools/check-levels.sh
+  dpkg-dev file lintian appstream desktop-file-utils  # scripts/package.sh and scripts/package-test.sh
 )
 missing=()
 for p in "${packages[@]}"; do

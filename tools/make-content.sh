@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates everything under Resources/ from the sources in tools/content/.
+# Regenerates everything under Resources/, and the icons in app/icons/, from the sources in tools/content/.
 # Installs what it needs with apt-get when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "board/Stage.h"
+#include "engine/io/AtomicFileWriter.h"
 
 namespace {
 std::string number(double value) {
@@ -87,10 +88,7 @@ std::string AutoPlayReport::toJson() const {
     return json;
 }
 
-bool AutoPlayReport::write(const std::string& path) const {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return false;
+bool AutoPlayReport::write(const std::string& path, std::string& error) const {
     std::string json = toJson();
-    bool written = std::fwrite(json.data(), 1, json.size(), file) == json.size();
-    return std::fclose(file) == 0 && written;
+    return AtomicFileWriter::write(path, std::vector<std::uint8_t>(json.begin(), json.end()), error);
 }

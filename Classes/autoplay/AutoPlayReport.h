@@ -35,8 +35,8 @@ public:
     static double quantile(std::vector<double> values, double fraction);
 
     std::string toJson() const;
-    // False when the file cannot be written.
-    bool write(const std::string& path) const;
+    // Whole or not at all; false with the reason in `error`.
+    bool write(const std::string& path, std::string& error) const;
 
 private:
     int level;

@@ -27,15 +27,20 @@ AutoPlaySession::AutoPlaySession(int levelNumber, PlayerStyle playerStyle, IAuto
     : level(levelNumber), style(playerStyle), listener(moveListener) {}
 
 bool AutoPlaySession::play(int runs, AutoPlayReport& report) {
-    for (int run = 0; run < runs; ++run)
-        if (!playRun(run, report)) return false;
-    return true;
+    // The bot's quiet and skipped tutorials are its own: the player's record
+    // keeps its switches, also when the run is killed.
+    theUserData.keepStoredSwitches(true);
+    bool played = true;
+    for (int run = 0; run < runs && played; ++run) played = playRun(run, report);
+    theUserData.keepStoredSwitches(false);
+    return played;
 }
 
 bool AutoPlaySession::playRun(int run, AutoPlayReport& report) {
     srand48(run);
     // Quiet, and every tutorial counts as played but the hand tutorial on
-    // level 1, which every newcomer goes through before playing it.
+    // level 1, which every newcomer goes through before playing it; none of
+    // it reaches the record.
     theUserData.setPlayedHandTutorial(level != 1);
     theUserData.setPlayedKnifeTutorial(true);
     theUserData.setPlayedBombTutorial(true);

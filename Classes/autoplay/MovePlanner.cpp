@@ -74,8 +74,6 @@ void MovePlanner::forEachSideNeighbour(int index, Visit&& visit) const {
     forEachNeighbour(index, kSideRows, kSideColumns, 4, visit);
 }
 
-int MovePlanner::linkPoints(int length, int peachCount) { return length * (length - 2) * (peachCount + 1); }
-
 MovePlanner::Move MovePlanner::plan() { return better(better(planLink(), planKnife()), planBomb()); }
 
 const MovePlanner::Move& MovePlanner::better(const Move& a, const Move& b) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/ScoreRule.h"
+
 class Board;
 class Item;
 class ItemType;
@@ -34,8 +36,8 @@ public:
     // Link search steps allowed for one move: the bound keeps a move quick
     // to find and the answer the same on every machine.
     static constexpr int kSearchBudget = 200000;
-    static constexpr int kKnifePoints = 9;
-    static constexpr int kBlastPoints = 9;
+    static constexpr int kKnifePoints = ScoreRule::kKnifeCut;
+    static constexpr int kBlastPoints = ScoreRule::kBlast;
     // A crack of ice frees a cell for later links.
     static constexpr float kCrackValue = 4;
     // An hourglass that runs out ends the level, and the points of the time
@@ -74,9 +76,8 @@ public:
     // The more valuable of two moves; any move beats none.
     static const Move& better(const Move& a, const Move& b);
 
-    // Points of a hand link of `length` items of which `peaches` are peaches:
-    // each item scores (length - 2) times (peaches + 1).
-    static int linkPoints(int length, int peaches);
+    // Points of a hand link of `length` items of which `peaches` are peaches.
+    static int linkPoints(int length, int peaches) { return ScoreRule::linkPoints(length, peaches); }
     // How many neighbours of the cell could follow it in a link; 0 when it
     // cannot start one.
     int countLinkPartners(int row, int column) const;

@@ -1,38 +1,33 @@
 #include "board/Board.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "board/Bomb.h"
-#include "board/Direction.h"
+#include "board/BombPlay.h"
+#include "board/CrabApplePlay.h"
 #include "board/Fruit.h"
+#include "board/HandPlay.h"
 #include "board/Hint.h"
 #include "board/Hourglass.h"
 #include "board/IBoardEventListener.h"
-#include "board/ItemType.h"
+#include "board/KindDraw.h"
 #include "board/Knife.h"
+#include "board/KnifePlay.h"
 #include "board/Linker.h"
+#include "board/PeachHourglassPlay.h"
 #include "board/PlacementRule.h"
 #include "board/Shuffle.h"
 #include "board/Stage.h"
-#include "common/Action.h"
-#include "common/DisorderedDecisionTable.h"
 #include "common/GameAssert.h"
 #include "common/MySkeletonAnimation.h"
-#include "common/RingNode.h"
 #include "engine/action/Actions.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/skeleton/SkeletonDataCache.h"
-#include "levelplay/MainGameScene.h"
-#include "levelplay/UserData.h"
-#include "services/EasyTrackerHelper.h"
-#include "shell/ResourceManager.h"
+#include "resources/ResourceManager.h"
 
 Board* g_pBoard = nullptr;
 
@@ -50,44 +45,15 @@ constexpr float kCloseGapTime = 0.25f;
 constexpr float kTouchMargin = 20;
 constexpr int kBorderBand = 5;
 constexpr int kBorderBandWidth = 10;
-// A draw that keeps meeting cells where it may not go gives up after this.
-constexpr int kMaxDraws = 1000;
-constexpr int kLastFruitId = 9;
 constexpr int kPraiseZOrder = 4;
 constexpr int kPraiseTag = 2;
 constexpr int kItemTag = 0;
 constexpr int kEffectZOrder = 10;
-constexpr int kKnifeZOrder = 1;
-constexpr float kKnifeStartDistance = 10;
-// East the knife cuts a cell it is 15 points into, the other ways 35.
-constexpr float kKnifeEastLead = 20;
-constexpr float kKnifeCutDepth = 35;
-constexpr int kBlastScore = 9;
-constexpr int kBlastClears = 7;
-constexpr int kExplosionZOrder = 3;
-constexpr int kFireZOrder = 2;
-constexpr float kFirstRingDelay = 0.05f;
-constexpr float kRingDelay = 0.1f;
-constexpr float kBurnTime = 1.5f;
-constexpr float kFiredItemDelay = 1;
-constexpr float kCutBombRemovalDelay = 0.1f;
-constexpr float kFireRingSpeed = 500;
-constexpr float kFireRingLongest = 0.5f;
 constexpr float kShuffleSpeed = 500;
 constexpr float kShuffleShortest = 0.3f;
 constexpr float kShuffleLongest = 0.5f;
 constexpr float kShuffleSettle = 0.5f;
-constexpr int kConflictZOrder = 10;
-constexpr float kConflictWait = 1;
-constexpr float kConflictFlight = 1.2f;
-constexpr float kConflictFlightEase = 1.1f;
-constexpr float kConflictAfter = 0.8f;
-constexpr float kSmokeSpeed = 500;
-const Color3B MAGENTA(255, 0, 255);
-constexpr std::uint8_t kFireRingOpacity = 64;
 
-const char* const kConnectSound = "sounds/connectItems.mp3";
-const char* const kBombSound = "sounds/Bomb.mp3";
 
 const char* praiseFrame(int n) {
     if (n < 6) return nullptr;
@@ -97,31 +63,22 @@ const char* praiseFrame(int n) {
     return "Excellent.png";
 }
 
-// The tip of the play screen's time bar, in world space.
-Point timeBarTip(ProgressTimer* bar) {
-    Point tip = MainGameScene::getStubPosition(bar);
-    return bar->getParent() ? bar->getParent()->convertToWorldSpace(tip) : tip;
-}
-
-void fireLater(SceneNode* node) { static_cast<Item*>(node)->onFired(); }
 }  // namespace
-
-void Board::playSound(const char* file) {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
-}
 
 // Construction -----------------------------------------------------------
 
-Board::Board(const Stage& stage)
-    : drawTable(std::make_unique<DisorderedDecisionTable>()),
+Board::Board(const Stage& stage, IPlayScreen& playScreen)
+    : draws(std::make_unique<KindDraw>(stage)),
       listener(&theNullBoardEventListener),
-      knifeDirectionGetter(&Direction::getDirection4) {
-    SceneNode::init();
-    drawTable->construct(ItemType::kCount);
-    for (int id = 0; id < ItemType::kCount; ++id) {
-        int weight = stage.getWeightOfItem(id);
-        if (weight != 0) drawTable->addChoice(id, static_cast<float>(weight));
-    }
+      screen(playScreen),
+      handPlay(std::make_unique<HandPlay>(*this)),
+      knifePlay(std::make_unique<KnifePlay>(*this)),
+      bombPlay(std::make_unique<BombPlay>(*this)),
+      peachHourglassPlay(std::make_unique<PeachHourglassPlay>(*this)),
+      crabApplePlay(std::make_unique<CrabApplePlay>(*this)) {}
+
+Board* Board::create(const Stage& stage, IPlayScreen& screen) {
+    return createAutoreleased(new Board(stage, screen), [](Board& board) { return board.init(); });
 }
 
 Board::~Board() {
@@ -150,14 +107,12 @@ void Board::construct(int columnCount, int rowCount, IBoardEventListener* boardL
     fillFullFruit(initialKinds);
 
     touchEnabled = true;
-    conflictRunning = false;
     listener = boardListener ? boardListener : &theNullBoardEventListener;
     setIdleHandlers();
-    knifeStroke.knife = nullptr;
     minLinkLength = kDefaultMinLinkLength;
 
-    linker = std::make_unique<Linker>();
-    hinter = std::make_unique<Hint>(itemRows.data(), columns, rows);
+    linker = std::make_unique<Linker>(*this);
+    hinter = std::make_unique<Hint>(*this, itemRows.data(), columns, rows);
     shuffler = std::make_unique<Shuffle>(itemRows.data(), columns, rows);
 }
 
@@ -220,8 +175,8 @@ void Board::reset(const ItemType*** initialKinds) {
     linker->clear();
     linker->resetCounter();
     hinter->reset();
-    forcedKinds.clear();
-    knifeStroke = KnifeStroke();
+    draws->clearQueue();
+    knifePlay->reset();
     touchEnabled = true;
 }
 
@@ -321,9 +276,9 @@ void Board::removeItem(Item* item) {
     if (item) detachItem(item);
 }
 
-void Board::quickRemoveItem(Item* item) {
-    if (item) detachItem(item);
-}
+// The same removal; the name marks an item that leaves without further
+// bookkeeping (the knife, a bomb the knife hit, an expired hourglass).
+void Board::quickRemoveItem(Item* item) { removeItem(item); }
 
 void Board::setItem(int row, int column, const ItemType* kind) {
     if (!isInside(row, column) || !kind) return;
@@ -335,24 +290,13 @@ void Board::setItem(int row, int column, const ItemType* kind) {
     checkConflict();
 }
 
-void Board::pushItem(const ItemType* kind) {
-    if (kind) forcedKinds.push_back(kind);
-}
+void Board::pushItem(const ItemType* kind) { draws->push(kind); }
 
-const ItemType* Board::getNextItem() {
-    if (!forcedKinds.empty()) {
-        const ItemType* kind = forcedKinds.front();
-        forcedKinds.pop_front();
-        return kind;
-    }
-    int id = drawTable->select();
-    // A stage that weighs no kind still gets a playable board.
-    return id < 0 ? &ItemType::BANANA : ItemType::getItemType(id);
-}
+const ItemType* Board::getNextItem() { return draws->next(); }
 
 const ItemType* Board::drawPlaceableKind(int row, int column) {
     const ItemType* kind = getNextItem();
-    for (int tries = 1; tries < kMaxDraws && !isPossibleToDropItem(kind, row, column); ++tries) kind = getNextItem();
+    for (int tries = 1; tries < KindDraw::kMaxDraws && !isPossibleToDropItem(kind, row, column); ++tries) kind = getNextItem();
     return kind;
 }
 
@@ -430,34 +374,20 @@ void Board::collapseItem(Item* item) {
     linker->resetCounter();
 }
 
-const ItemType* Board::drawFruit(int excludedId1, int excludedId2) {
-    auto allowed = [&](int id) { return id >= 0 && id <= kLastFruitId && id != excludedId1 && id != excludedId2; };
-    for (int tries = 0; tries < kMaxDraws; ++tries) {
-        int id = drawTable->select();
-        if (allowed(id)) return ItemType::getItemType(id);
-    }
-    // The table cannot give such a kind: the first fruit allowed stands in.
-    int id = 0;
-    while (!allowed(id)) ++id;
-    return ItemType::getItemType(id);
-}
+const ItemType* Board::getRandomFruit() { return draws->fruit(-1, -1); }
 
-const ItemType* Board::getRandomFruit() { return drawFruit(-1, -1); }
+const ItemType* Board::getRandomFruit(int excludedId) { return draws->fruit(excludedId, -1); }
 
-const ItemType* Board::getRandomFruit(int excludedId) { return drawFruit(excludedId, -1); }
+const ItemType* Board::getRandomFruit(int excludedId1, int excludedId2) { return draws->fruit(excludedId1, excludedId2); }
 
-const ItemType* Board::getRandomFruit(int excludedId1, int excludedId2) { return drawFruit(excludedId1, excludedId2); }
-
-void Board::setItemEnabled(int kindId, bool enabled) { drawTable->setChoiceEnabled(kindId, enabled); }
+void Board::setItemEnabled(int kindId, bool enabled) { draws->setEnabled(kindId, enabled); }
 
 void Board::setMinLinkLength(int length) {
     GAME_ASSERT(length > 2, "E789878980", GAME_SOURCE("Board"));
     minLinkLength = length;
 }
 
-void Board::setKnifeDirectionGetter(KnifeDirectionGetter getter) {
-    knifeDirectionGetter = getter ? getter : &Direction::getDirection4;
-}
+void Board::setKnifeDirectionGetter(KnifeDirectionGetter getter) { knifePlay->setDirectionGetter(getter); }
 
 // Geometry ---------------------------------------------------------------
 
@@ -562,425 +492,62 @@ void Board::onTouchCancelled(Touch* touch, InputEvent* event) { onTouchEnded(tou
 // Hand links ---------------------------------------------------------------
 
 bool Board::onHandTouchBegan(Item* item, Touch* /*touch*/, InputEvent* /*event*/) {
-    if (!linker->isPossiblePushItem(item)) return false;
-    item->onPressed(nullptr);
-    linker->pushItem(item);
-    return true;
+    return handPlay->onTouchBegan(item);
 }
 
-void Board::onHandTouchMoved(Touch* touch, InputEvent* /*event*/) {
-    if (!touchEnabled) return;
-    int row = 0;
-    int column = 0;
-    if (!getCellPosition(touch, row, column, false)) return;
-    Item* item = cell(row, column);
-    if (linker->getLinkerSize() == 0) {
-        if (!item) return;
-        linker->pushItem(item);
-        item->onPressed(nullptr);
-        return;
-    }
-    if (!item) return;
-    Item* last = linker->getLastItem();
-    bool touching =
-        std::abs(item->getRow() - last->getRow()) <= 1 && std::abs(item->getColumn() - last->getColumn()) <= 1;
-    if (!isInTouchStack(item) && linker->isPossiblePushItem(item) && touching) {
-        item->onPressed(nullptr);
-        linker->pushItem(item);
-    } else if (linker->getLinkerSize() >= 2 && item == linker->getItemAtIndex(linker->getLinkerSize() - 2)) {
-        last->onReleased();
-        linker->popItem();
-    }
-}
+void Board::onHandTouchMoved(Touch* touch, InputEvent* /*event*/) { handPlay->onTouchMoved(touch); }
 
-void Board::onHandTouchEnded(Touch* /*touch*/, InputEvent* /*event*/) {
-    if (!touchEnabled) return;
-    if (linker->getLinkerSize() < minLinkLength) {
-        for (Item* item : linker->getItemStack()) item->onReleased();
-        linker->resetCounter();
-        listener->onItemsReleased();
-    } else {
-        listener->onItemsWillCutted();
-        touchEnabled = false;
-        linker->playCutItemAction();
-    }
-    linker->clear();
-}
+void Board::onHandTouchEnded(Touch* /*touch*/, InputEvent* /*event*/) { handPlay->onTouchEnded(); }
 
-bool Board::isInTouchStack(Item* item) const {
-    for (int i = 0; i < linker->getLinkerSize(); ++i)
-        if (linker->getItemAtIndex(i) == item) return true;
-    return false;
-}
+bool Board::isInTouchStack(Item* item) const { return handPlay->isInLink(item); }
 
-void Board::onItemIsCutByHand(Item* item) {
-    playSound("sounds/effect2.ogg");
-    if (!item->onBeCuttedByHand()) {
-        // A poisoned fruit is cured instead, and stays.
-        item->onReleased();
-        item->setAvailable(true);
-        return;
-    }
-    int row = item->getRow();
-    int column = item->getColumn();
-    createSpineEffect(row, column, item->getSkeletonData(), "BiCat", 0);
-    Item* neighbours[] = {getItem(row - 1, column), getItem(row, column - 1), getItem(row + 1, column),
-                          getItem(row, column + 1)};
-    for (Item* neighbour : neighbours)
-        if (neighbour) neighbour->frozenBreak();
-    removeItem(item);
-    int items = linker->getNumberOfItem();
-    int peaches = linker->getNumberOfPeach();
-    if (l_pScene) l_pScene->addScore(getWorldPosition(row, column), items + peaches - 2, peaches + 1);
-}
+void Board::onItemIsCutByHand(Item* item) { handPlay->cutItem(item); }
 
 void Board::onItemIsCutByKnife(Item* /*item*/) {}
 
 // Knife ------------------------------------------------------------------
 
 bool Board::onKnifeTouchBegan(Knife* knife, Touch* touch, InputEvent* /*event*/) {
-    knifeStroke.lastTouch = touch->getLocation();
-    knifeStroke.knife = knife;
-    knifeStroke.direction = nullptr;
-    reorderChild(knife, kKnifeZOrder);
-    knife->setPosition(getCellCentre(knife->getRow(), knife->getColumn()));
-    knife->onPressed(nullptr);
-    knifeStroke.cutItems.emplace_back(knife);
-    cell(knife->getRow(), knife->getColumn()) = nullptr;
-    return true;
+    return knifePlay->onTouchBegan(knife, touch);
 }
 
-void Board::onKnifeTouchMoved(Touch* touch, InputEvent* /*event*/) {
-    if (!touchEnabled || !knifeStroke.knife) return;
-    Point location = touch->getLocation();
-    Point movement = location - knifeStroke.lastTouch;
-    if (!knifeStroke.direction) {
-        // Short first movements add up until they show a way.
-        if (movement.length() < kKnifeStartDistance) return;
-        chooseKnifeLine(movement);
-        if (!knifeStroke.direction) return;
-    }
-    knifeStroke.lastTouch = location;
-    bool alongRow = knifeStroke.direction->isHorizontal();
-    moveKnifeAlong(alongRow, alongRow ? movement.x : movement.y);
-}
+void Board::onKnifeTouchMoved(Touch* touch, InputEvent* /*event*/) { knifePlay->onTouchMoved(touch); }
 
-void Board::chooseKnifeLine(const Point& movement) {
-    knifeStroke.direction = knifeDirectionGetter(movement);
-    if (!knifeStroke.direction) return;
-    bool horizontal = knifeStroke.direction->isHorizontal();
-    int row = knifeStroke.knife->getRow();
-    int column = knifeStroke.knife->getColumn();
-    int index = horizontal ? column : row;
-    int count = horizontal ? columns : rows;
-    auto blocks = [&](int i) {
-        Item* item = horizontal ? cell(row, i) : cell(i, column);
-        return item && !item->canBeCutted();
-    };
-    int low = 0;
-    for (int i = index - 1; i >= 0; --i) {
-        if (blocks(i)) {
-            low = i + 1;
-            break;
-        }
-    }
-    int high = count - 1;
-    for (int i = index + 1; i < count; ++i) {
-        if (blocks(i)) {
-            high = i - 1;
-            break;
-        }
-    }
-    knifeStroke.lineIndex = index;
-    knifeStroke.minimum = low * kCellSize;
-    knifeStroke.maximum = high * kCellSize + kCellSize;
-    knifeStroke.soundArmed = true;
-}
+void Board::onKnifeTouchEnded(Touch* touch, InputEvent* /*event*/) { knifePlay->onTouchEnded(touch); }
 
-void Board::warnKnifeBlocked(bool pushingAnItem) {
-    if (!pushingAnItem || !knifeStroke.soundArmed) return;
-    playSound("sounds/CannotCut.mp3");
-    knifeStroke.soundArmed = false;
-}
+void Board::cutHorizontalItems(int row, int from, int to) { knifePlay->cutLine(true, row, from, to); }
 
-// One line of the knife's travel, across a row or up and down a column.
-void Board::moveKnifeAlong(bool alongRow, float delta) {
-    if (delta == 0) return;
-    const Direction* direction = alongRow ? (delta < 0 ? &Direction::WEST : &Direction::EAST)
-                                          : (delta > 0 ? &Direction::NORTH : &Direction::SOUTH);
-    if (direction != knifeStroke.direction) {
-        knifeStroke.direction = direction;
-        knifeStroke.knife->setDirection(direction);
-        knifeStroke.soundArmed = true;
-    }
-    int line = alongRow ? knifeStroke.knife->getRow() : knifeStroke.knife->getColumn();
-    int cells = alongRow ? columns : rows;
-    float extent = alongRow ? getContentSize().width : getContentSize().height;
-    // Only a knife moving east reaches ahead of its centre.
-    float lead = alongRow ? kKnifeEastLead : 0;
-    auto place = [this, alongRow](float at) {
-        if (alongRow) {
-            knifeStroke.knife->setPositionX(at);
-        } else {
-            knifeStroke.knife->setPositionY(at);
-        }
-    };
-    float at = (alongRow ? knifeStroke.knife->getPositionX() : knifeStroke.knife->getPositionY()) + delta;
-    if (at <= knifeStroke.minimum) {
-        warnKnifeBlocked(at < knifeStroke.minimum && at > 0);
-        place(knifeStroke.minimum);
-        cutLineItems(alongRow, line, knifeStroke.lineIndex, -1);
-    } else if (at >= knifeStroke.maximum) {
-        warnKnifeBlocked(at > knifeStroke.maximum && at < extent);
-        place(knifeStroke.maximum);
-        cutLineItems(alongRow, line, knifeStroke.lineIndex, cells);
-    } else {
-        place(at);
-        int index = static_cast<int>(at / kCellSize);
-        if (index == knifeStroke.lineIndex) return;
-        cutLineItems(alongRow, line, knifeStroke.lineIndex, index);
-        Item* item = alongRow ? cell(line, index) : cell(index, line);
-        if (!item) return;
-        float depth =
-            index < knifeStroke.lineIndex ? kCellSize * index + kCellSize - at : at - kCellSize * index + lead;
-        if (depth < kKnifeCutDepth) return;
-        cutItem(item, knifeStroke.direction);
-        knifeStroke.lineIndex = index;
-    }
-}
+void Board::cutVerticalItems(int from, int to, int column) { knifePlay->cutLine(false, column, from, to); }
 
-void Board::cutHorizontalItems(int row, int from, int to) { cutLineItems(true, row, from, to); }
-
-void Board::cutVerticalItems(int from, int to, int column) { cutLineItems(false, column, from, to); }
-
-void Board::cutLineItems(bool alongRow, int line, int from, int to) {
-    int step = to > from ? 1 : -1;
-    for (int index = from + step; index != to; index += step) {
-        int row = alongRow ? line : index;
-        int column = alongRow ? index : line;
-        if (!isInside(row, column)) return;
-        Item* item = cell(row, column);
-        if (!item) continue;
-        if (!item->canBeCutted()) return;
-        bool bomb = item->isBomb();
-        cutItem(item, knifeStroke.direction);
-        if (bomb) return;
-    }
-}
-
-void Board::cutItem(Item* item, const Direction* /*direction*/) {
-    if (item->isBomb()) {
-        if (knifeStroke.knife) quickRemoveItem(knifeStroke.knife);
-        onBombCutted(static_cast<Bomb*>(item));
-        return;
-    }
-    int row = item->getRow();
-    int column = item->getColumn();
-    item->setVisible(false);
-    createSpineEffect(row, column, item->getSkeletonData(), "BiCat", 0);
-    playSound(kConnectSound);
-    knifeStroke.cutItems.emplace_back(item);
-    cell(row, column) = nullptr;
-    if (auto* fruit = dynamic_cast<Fruit*>(item)) listener->onFruitCutted(fruit);
-}
-
-void Board::onKnifeTouchEnded(Touch* touch, InputEvent* /*event*/) {
-    if (!knifeStroke.knife) return;
-    RefPtr<Knife> knife(knifeStroke.knife);
-    int row = knife->getRow();
-    int column = knife->getColumn();
-    int count = static_cast<int>(knifeStroke.cutItems.size());
-    // A knife that hit a bomb has left the board: used up, whatever it cut.
-    bool used = count >= 2 || !knife->getParent() || cell(row, column);
-    if (!used) {
-        knife->onReleased();
-        knife->setPosition(getCellCentre(row, column));
-        cell(row, column) = knife.get();
-        listener->onKnifeReleased();
-    } else {
-        for (RefPtr<Item>& item : knifeStroke.cutItems) removeItem(item.get());
-        listener->onKnifeDidCut();
-        int touchedRow = touchRow;
-        int touchedColumn = touchColumn;
-        getCellPosition(touch, touchedRow, touchedColumn, true);
-        onFruitBeCut(touchedRow, touchedColumn, 0, 0);
-        if (l_pScene) l_pScene->onFinishMoved();
-        EasyTrackerHelper::trackEvent("GamePlay", "UseItem", "Knife", count);
-    }
-    knifeStroke = KnifeStroke();
-}
+void Board::cutItem(Item* item, const Direction* /*direction*/) { knifePlay->cutItem(item); }
 
 // Bomb -------------------------------------------------------------------
 
 bool Board::onBombTouchBegan(Bomb* bomb, Touch* /*touch*/, InputEvent* /*event*/) {
-    bomb->onPressed(nullptr);
-    return true;
+    return bombPlay->onTouchBegan(bomb);
 }
 
-void Board::onBombTouchMoved(Touch* touch, InputEvent* /*event*/) {
-    int row = 0;
-    int column = 0;
-    if (getCellPosition(touch, row, column, true) && row == touchRow && column == touchColumn) return;
-    if (Item* item = cell(touchRow, touchColumn)) item->onReleased();
-    listener->onBombReleased();
-}
+void Board::onBombTouchMoved(Touch* touch, InputEvent* /*event*/) { bombPlay->onTouchMoved(touch); }
 
-void Board::onBombTouchEnded(Touch* /*touch*/, InputEvent* /*event*/) {
-    Item* item = cell(touchRow, touchColumn);
-    if (!item) return;
-    item->onReleased();
-    listener->onBombReleased();
-}
+void Board::onBombTouchEnded(Touch* /*touch*/, InputEvent* /*event*/) { bombPlay->onTouchEnded(); }
 
-void Board::onBombFinishCountDown(Bomb* bomb) {
-    // The finger's later moves and lift belong to a bomb that is gone.
-    if (isHandling(&Board::onBombTouchMoved)) setIdleHandlers();
-    listener->onBombWillExplode();
-    onBombFired(bomb);
-    if (l_pScene) l_pScene->onFinishMoved();
-}
+void Board::onBombFinishCountDown(Bomb* bomb) { bombPlay->onFinishCountDown(bomb); }
 
-void Board::onBombFired(Bomb* bomb) {
-    BombChain chain;
-    for (Item* item : itemCells)
-        if (item && item->isBomb()) chain.original.insert(item);
-    fireInChain(bomb, chain);
-}
+void Board::onBombFired(Bomb* bomb) { bombPlay->fire(bomb); }
 
-// Every bomb in the lines joins the chain, those a blast's refill drops too,
-// until the chain has had one blast a cell; past that only the bombs that
-// were on the board when it began still join, or a board thick with bombs
-// would blast and refill without end.
-void Board::fireInChain(Bomb* bomb, BombChain& chain) {
-    ++chain.blasts;
-    int row = bomb->getRow();
-    int column = bomb->getColumn();
-    chain.original.erase(bomb);
-    removeItem(bomb);
-    // Other bombs in the lines go off first, each with its own refill.
-    auto joins = [this, &chain](Item* item) {
-        return item && item->isBomb() && (chain.original.count(item) > 0 || chain.blasts < rows * columns);
-    };
-    for (int r = 0; r < rows; ++r)
-        if (Item* item = cell(r, column); r != row && joins(item)) fireInChain(static_cast<Bomb*>(item), chain);
-    for (int c = 0; c < columns; ++c)
-        if (Item* item = cell(row, c); c != column && joins(item)) fireInChain(static_cast<Bomb*>(item), chain);
-    // A pooled object may come back in a later refill as a new bomb.
-    auto fire = [this, &chain](Item* item) {
-        chain.original.erase(item);
-        onItemIsFiredByBomb(item);
-    };
-    for (int r = 0; r < rows; ++r)
-        if (Item* item = cell(r, column); item && r != row) fire(item);
-    for (int c = 0; c < columns; ++c)
-        if (Item* item = cell(row, c); item && c != column) fire(item);
-    onFruitBeCut(row, column, kBlastClears, 0);
-    createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
-    playSound(kBombSound);
-}
+void Board::onItemIsFiredByBomb(Item* item) { bombPlay->onItemIsFiredByBomb(item); }
 
-void Board::onItemIsFiredByBomb(Item* item) {
-    RefPtr<Item> keep(item);
-    int row = item->getRow();
-    int column = item->getColumn();
-    createSpineEffect(row, column, "EffectNo", "EffectNo", 0);
-    removeItem(item);
-    if (!item->isBomb() && l_pScene) l_pScene->addScore(getWorldPosition(row, column), kBlastScore, 1);
-    if (item->isHourglass()) item->onExploded();
-}
+void Board::onBombCutted(Bomb* bomb) { bombPlay->onBombCutted(bomb); }
 
-void Board::onBombCutted(Bomb* bomb) {
-    RefPtr<Bomb> keep(bomb);
-    int row = bomb->getRow();
-    int column = bomb->getColumn();
-    Point position = bomb->getPosition();
-    addBlast(position, g_pBombExplosionData, "EffectNo", kExplosionZOrder);
-    EasyTrackerHelper::trackEvent("GamePlay", "UseItem", "Bomb", 1);
-    playSound(kBombSound);
-    runAction(Sequence::create(DelayTime::create(kCutBombRemovalDelay),
-                               CallFunc::create([this, keep] { quickRemoveItem(keep.get()); })));
+void Board::onBombExplodeCallback(int row, int column, int ring) { bombPlay->explodeRing(row, column, ring); }
 
-    if (RingNode* ring = RingNode::create(35, 50, 3, true)) {
-        ring->setPosition(position);
-        ring->setColor(MAGENTA);
-        ring->setOpacity(kFireRingOpacity);
-        addChild(ring);
-        // As far as the cells one step diagonally outside the board's corners.
-        const Point& centre = getCellCentre(row, column);
-        float left = -kHalfCell;
-        float bottom = -kHalfCell;
-        float right = kCellSize * columns + kHalfCell;
-        float top = kCellSize * rows + kHalfCell;
-        float reach = std::max({centre.distance(Point(left, bottom)), centre.distance(Point(right, bottom)),
-                                centre.distance(Point(left, top)), centre.distance(Point(right, top))});
-        auto* grow = FloatTo::create([ring] { return ring->getRadius(); }, [ring](float r) { ring->setRadius(r); },
-                                     std::min(reach / kFireRingSpeed, kFireRingLongest), reach);
-        ring->runAction(Sequence::create(grow, RemoveSelf::create()));
-    }
-
-    int lastRing = std::max({column, columns - 1 - column, row, rows - 1 - row, 1});
-    std::vector<FiniteTimeAction*> burn;
-    for (int ring = 1; ring <= lastRing; ++ring) {
-        burn.push_back(DelayTime::create(ring == 1 ? kFirstRingDelay : kRingDelay));
-        burn.push_back(CallFunc::create([this, row, column, ring] { onBombExplodeCallback(row, column, ring); }));
-    }
-    burn.push_back(DelayTime::create(kBurnTime));
-    burn.push_back(CallFunc::create([this] { onBombDidExplosion(); }));
-    runAction(Sequence::create(burn));
-    listener->onBombCutted(bomb);
-}
-
-void Board::onBombExplodeCallback(int row, int column, int ring) {
-    int top = row + ring;
-    int bottom = row - ring;
-    int left = std::max(column - ring, 0);
-    int right = std::min(column + ring, columns - 1);
-    if (top < rows)
-        for (int c = left; c <= right; ++c) fireCell(top, c);
-    for (int r = std::min(top - 1, rows - 1); r >= std::max(bottom + 1, 0); --r) {
-        fireCell(r, column - ring);
-        fireCell(r, column + ring);
-    }
-    if (bottom >= 0)
-        for (int c = left; c <= right; ++c) fireCell(bottom, c);
-}
-
-void Board::fireCell(int row, int column) { fireItem(getItem(row, column)); }
-
-void Board::fireItem(Item* item) {
-    if (!item) return;
-    if (item->isBomb()) {
-        // Its own cross explodes with it, without setting anything alight.
-        int row = item->getRow();
-        int column = item->getColumn();
-        for (int r = 0; r < rows; ++r)
-            addBlast(getCellCentre(r, column), g_pBombExplosionData, "animation", kExplosionZOrder);
-        for (int c = 0; c < columns; ++c)
-            if (c != column) addBlast(getCellCentre(row, c), g_pBombExplosionData, "animation", kExplosionZOrder);
-        quickRemoveItem(item);
-        return;
-    }
-    addBlast(item->getPosition(), g_pBombFireData, "Fire", kFireZOrder);
-    item->runAction(Sequence::create(DelayTime::create(kFiredItemDelay), CallFuncN::create(&fireLater)));
-}
-
-void Board::addBlast(const Point& position, SkeletonData* data, const char* animation, int zOrder) {
-    if (!data) return;
-    MySkeletonAnimation* blast = MySkeletonAnimation::createWithData(data);
-    blast->setAnimation(0, animation, false);
-    blast->setPosition(position);
-    addChild(blast, zOrder);
-}
+void Board::fireItem(Item* item) { bombPlay->fireItem(item); }
 
 void Board::onBombDidExplosion() { listener->onBombDidExplosion(); }
 
 void Board::cancelTouchEvent() {
-    if (knifeStroke.knife) {
-        quickRemoveItem(knifeStroke.knife);
-        knifeStroke.knife = nullptr;
-    }
-    if (isHandling(&Board::onBombTouchMoved))
-        if (Item* item = getItem(touchRow, touchColumn); item && item->isBomb()) item->onReleased();
+    knifePlay->cancel();
+    bombPlay->cancel();
     setIdleHandlers();
 }
 
@@ -998,7 +565,7 @@ void Board::checkConflict() {
 
 // A knife or a bomb is always a move, also a knife in the hand.
 bool Board::hasKnifeOrBomb() const {
-    if (knifeStroke.knife) return true;
+    if (knifePlay->getKnife()) return true;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             if (const Item* item = getItem(row, column); item && (item->isKnife() || item->isBomb())) return true;
@@ -1010,102 +577,27 @@ void Board::ensureLinkExists() {
 }
 
 bool Board::checkConflictWithPeach(Fruit* peach) {
-    int row = peach->getRow();
-    int column = peach->getColumn();
-    const int sides[][2] = {{row, column - 1}, {row, column + 1}, {row - 1, column}, {row + 1, column}};
-    for (const auto& side : sides)
-        if (isInside(side[0], side[1])) checkPeachConflictItem(peach, cell(side[0], side[1]));
+    peachHourglassPlay->checkPeach(peach);
     return false;
 }
 
 bool Board::checkPeachConflictItem(Fruit* peach, Item* neighbour) {
-    if (neighbour && neighbour->isHourglass() && neighbour->isAvailable() && !conflictRunning)
-        startPeachConflictHourglass(peach, static_cast<Hourglass*>(neighbour));
+    peachHourglassPlay->checkNeighbour(peach, neighbour);
     return false;
 }
 
-void Board::startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) {
-    if (l_pScene) l_pScene->setPaused(true);
-    hourglass->setPaused(true);
-    conflictRunning = true;
-    conflictPoint = Point((peach->getColumn() + hourglass->getColumn()) * 0.5f * kCellSize + kHalfCell,
-                          (peach->getRow() + hourglass->getRow()) * 0.5f * kCellSize + kHalfCell);
-
-    // Without its particles the animation still keeps its time, or the game
-    // would stay paused. It must not leave by itself once its particles die.
-    SceneNode* effect = nullptr;
-    if (ParticleSystem* particles = ParticleSystem::create("particles/power_up.plist")) {
-        particles->setAutoRemoveOnFinish(false);
-        effect = particles;
-    } else {
-        effect = SceneNode::create();
-    }
-    effect->setPosition(conflictPoint);
-    addChild(effect, kConflictZOrder);
-    conflictEffect = effect;
-
-    Point offset;
-    if (ProgressTimer* bar = l_pScene ? l_pScene->getProgressTimer() : nullptr) {
-        Point from = conflictPoint;
-        convertToWorldSpace(from);
-        offset = timeBarTip(bar) - from;
-    }
-    RefPtr<Fruit> keepPeach(peach);
-    RefPtr<Hourglass> keepHourglass(hourglass);
-    effect->runAction(Sequence::create({
-        DelayTime::create(kConflictWait),
-        EaseOut::create(MoveBy::create(kConflictFlight, offset), kConflictFlightEase),
-        CallFuncN::create([this, keepPeach, keepHourglass](SceneNode* node) {
-            peachConflictHourglassPhase1(keepPeach.get(), keepHourglass.get(), node);
-        }),
-        DelayTime::create(kConflictAfter),
-        CallFunc::create([this, keepPeach, keepHourglass] {
-            peachConflictHourglassFinish(keepPeach.get(), keepHourglass.get());
-        }),
-        RemoveSelf::create(),
-    }));
-    playSound("sounds/increaseTime.mp3");
-}
+bool Board::isPeachConflictRunning() const { return peachHourglassPlay->isRunning(); }
 
 void Board::peachConflictHourglassPhase1(Fruit* peach, Hourglass* hourglass, SceneNode* particles) {
-    listener->onPeachConflictHourglass(peach, hourglass);
-    if (l_pScene) l_pScene->onTimerIncreaseByConflict(nullptr);
-    if (auto* system = dynamic_cast<ParticleSystem*>(particles)) system->stopSystem();
+    peachHourglassPlay->phase1(peach, hourglass, particles);
 }
 
-void Board::peachConflictHourglassFinish(Fruit* /*peach*/, Hourglass* /*hourglass*/) {
-    conflictRunning = false;
-    conflictEffect = nullptr;
-    if (l_pScene) l_pScene->setPaused(false);
-}
+void Board::peachConflictHourglassFinish(Fruit* /*peach*/, Hourglass* /*hourglass*/) { peachHourglassPlay->finish(); }
 
-void Board::onCrabAppleCutted(Fruit* crabApple) {
-    int row = crabApple->getRow();
-    int column = crabApple->getColumn();
-    const int around[][2] = {{row + 1, column - 1}, {row + 1, column}, {row + 1, column + 1}, {row, column - 1},
-                             {row, column + 1},     {row - 1, column - 1}, {row - 1, column}, {row - 1, column + 1}};
-    for (const auto& target : around) {
-        int r = target[0];
-        int c = target[1];
-        if (!isInside(r, c)) continue;
-        // A plain skeleton node: it travels even when it has nothing to show.
-        SkeletonAnimation* smoke = SkeletonAnimation::createWithData(g_pCrabAppleSmokeData);
-        if (!smoke) continue;
-        smoke->setAnimation(0, "Normal", true);
-        smoke->setPosition(crabApple->getPosition());
-        addChild(smoke);
-        const Point& centre = getCellCentre(r, c);
-        float duration = crabApple->getPosition().distance(centre) / kSmokeSpeed;
-        auto* arrive = CallFuncN::create([this, r, c](SceneNode* node) { onCrabAppleSmokeMoveCallback(node, r, c); });
-        smoke->runAction(Sequence::create(MoveTo::create(duration, centre), arrive));
-    }
-    listener->onCrabAppleCutted(crabApple);
-}
+void Board::onCrabAppleCutted(Fruit* crabApple) { crabApplePlay->onCrabAppleCutted(crabApple); }
 
 void Board::onCrabAppleSmokeMoveCallback(SceneNode* node, int row, int column) {
-    node->removeFromParentAndCleanup(true);
-    Item* item = getItem(row, column);
-    if (item && item->canBePoisoned()) item->onPoisoned();
+    crabApplePlay->onSmokeArrived(node, row, column);
 }
 
 void Board::onHourglassCancelled(Hourglass* /*hourglass*/) {}

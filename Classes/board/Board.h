@@ -1,39 +1,44 @@
 #pragma once
 
-#include <deque>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "board/IBombEventListener.h"
 #include "board/IHourglassEventListener.h"
 #include "board/IItemEventListener.h"
 #include "board/IKnifeEventListener.h"
-#include "board/KnifeStroke.h"
+#include "board/KnifePlay.h"
 #include "engine/scene/SceneNode.h"
 
 class Bomb;
-class DisorderedDecisionTable;
+class BombPlay;
+class CrabApplePlay;
 class Direction;
 class Fruit;
+class HandPlay;
 class Hint;
 class Hourglass;
 class IBoardEventListener;
+class IPlayScreen;
 class InputEvent;
 class Item;
 class ItemType;
+class KindDraw;
 class Knife;
 class Linker;
+class PeachHourglassPlay;
 class Shuffle;
 class SkeletonData;
 class Stage;
 class Touch;
 
 // The playing grid: the items in their cells, their weighted draws and
-// falls, and every rule of play the finger sets going on them: hand links,
-// the knife, the bomb, the peach and the hourglass, the ice, the reshuffle
-// and the hint. It tells the play screen what happened through its
-// IBoardEventListener and a few direct calls on l_pScene.
+// falls, the touch dispatch, the ice, the reshuffle and the hint. Hand
+// links, the knife, the bomb and the peach's meeting with an hourglass are
+// played by classes of their own, which work on the board's grid; the
+// board's operations of the same names hand over to them. It tells the play
+// screen what happened through its IBoardEventListener and asks it for the
+// rest through IPlayScreen.
 class Board : public SceneNode,
               public IItemEventListener,
               public IKnifeEventListener,
@@ -43,16 +48,14 @@ public:
     static constexpr float kCellSize = 70;
     static constexpr int kDefaultMinLinkLength = 3;
 
-    using KnifeDirectionGetter = const Direction* (*)(const Point& movement);
+    using KnifeDirectionGetter = KnifePlay::DirectionGetter;
 
-    // The sound effects of the board, played only while sound is on.
-    static void playSound(const char* file);
-
-    explicit Board(const Stage& stage);
+    // Autoreleased, like every node; the play screen keeps it as a child.
+    static Board* create(const Stage& stage, IPlayScreen& screen);
     ~Board() override;
 
     // Sizes and fills the grid; `initialKinds` (by [row][column]) fixes the
-    // first board, null draws every cell. g_pBoard must point at this board.
+    // first board, null draws every cell.
     void construct(int columns, int rows, IBoardEventListener* listener, const ItemType*** initialKinds);
     void updateFrozenStatusConfig(const Stage& stage);
 
@@ -129,6 +132,7 @@ public:
     void onHandTouchEnded(Touch* touch, InputEvent* event);
     bool isInTouchStack(Item* item) const;
     Linker* getLinker() const { return linker.get(); }
+    IPlayScreen& getScreen() const { return screen; }
 
     // Knife
     bool onKnifeTouchBegan(Knife* knife, Touch* touch, InputEvent* event);
@@ -154,7 +158,7 @@ public:
     void ensureLinkExists();
     bool checkConflictWithPeach(Fruit* peach);
     bool checkPeachConflictItem(Fruit* peach, Item* neighbour);
-    bool isPeachConflictRunning() const { return conflictRunning; }
+    bool isPeachConflictRunning() const;
     void onCrabAppleCutted(Fruit* crabApple);
 
     // Reshuffle and hint
@@ -162,14 +166,16 @@ public:
     void hint();
     Hint* getHint() const { return hinter.get(); }
 
+protected:
+    Board(const Stage& stage, IPlayScreen& screen);
+
 private:
-    // A held bomb's chain as it runs: the bombs on the board when it began,
-    // which always join it, and its blasts so far.
-    struct BombChain {
-        std::unordered_set<const Item*> original;
-        int blasts = 0;
-    };
-    void fireInChain(Bomb* bomb, BombChain& chain);
+    // The parts of the board's play work on its grid and state.
+    friend class HandPlay;
+    friend class KnifePlay;
+    friend class BombPlay;
+    friend class PeachHourglassPlay;
+    friend class CrabApplePlay;
 
     using TouchHandler = void (Board::*)(Touch*, InputEvent*);
 
@@ -180,7 +186,6 @@ private:
     void fillFullFruit(const ItemType*** initialKinds);
     // A draw that may be placed in the cell, or the last one tried.
     const ItemType* drawPlaceableKind(int row, int column);
-    const ItemType* drawFruit(int excludedId1, int excludedId2);
     void dropItem(Item* item, float duration, bool bounce);
     void onItemFinishFalling(Item* item);
     bool hasKnifeOrBomb() const;
@@ -191,16 +196,6 @@ private:
     Item*& cell(int row, int column) { return itemRows[row][column]; }
     bool isInside(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
 
-    void chooseKnifeLine(const Point& movement);
-    void moveKnifeAlong(bool alongRow, float delta);
-    void cutLineItems(bool alongRow, int line, int from, int to);
-    // The knife pushes against an item in its way (not the board's edge):
-    // a sound, once until the knife turns.
-    void warnKnifeBlocked(bool pushingAnItem);
-    void fireCell(int row, int column);
-    void addBlast(const Point& position, SkeletonData* data, const char* animation, int zOrder);
-
-    void startPeachConflictHourglass(Fruit* peach, Hourglass* hourglass);
     void peachConflictHourglassPhase1(Fruit* peach, Hourglass* hourglass, SceneNode* particles);
     void peachConflictHourglassFinish(Fruit* peach, Hourglass* hourglass);
     void onCrabAppleSmokeMoveCallback(SceneNode* node, int row, int column);
@@ -209,27 +204,28 @@ private:
     std::vector<Item**> itemRows;
     std::vector<Point> cellCentres;
     bool touchEnabled = true;
-    bool conflictRunning = false;
-    Point conflictPoint;
-    RefPtr<SceneNode> conflictEffect;
     int minLinkLength = kDefaultMinLinkLength;
     std::unique_ptr<Linker> linker;
     std::unique_ptr<Hint> hinter;
     std::unique_ptr<Shuffle> shuffler;
-    std::deque<const ItemType*> forcedKinds;
     int columns = 0;
     int rows = 0;
-    std::unique_ptr<DisorderedDecisionTable> drawTable;
+    std::unique_ptr<KindDraw> draws;
     IBoardEventListener* listener;
+    IPlayScreen& screen;
     TouchHandler moveHandler = &Board::onIdleTouch;
     TouchHandler endHandler = &Board::onIdleTouch;
     int touchRow = 0;
     int touchColumn = 0;
-    KnifeDirectionGetter knifeDirectionGetter;
-    KnifeStroke knifeStroke;
+    std::unique_ptr<HandPlay> handPlay;
+    std::unique_ptr<KnifePlay> knifePlay;
+    std::unique_ptr<BombPlay> bombPlay;
+    std::unique_ptr<PeachHourglassPlay> peachHourglassPlay;
+    std::unique_ptr<CrabApplePlay> crabApplePlay;
     // Empty cells of each column while the gaps close.
     std::vector<int> gapsPerColumn;
 };
 
 // The board of the running level; set by the play screen before construct().
+// The board and its parts never reach themselves through it.
 extern Board* g_pBoard;

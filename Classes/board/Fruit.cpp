@@ -2,7 +2,7 @@
 
 #include "board/ItemType.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "shell/ResourceManager.h"
+#include "resources/ResourceManager.h"
 
 namespace {
 constexpr int kSmokeTag = 1;

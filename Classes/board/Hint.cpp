@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "board/Board.h"
+#include "board/IPlayScreen.h"
 #include "board/Item.h"
 #include "board/LinkRule.h"
 #include "common/SwapArray.h"
-#include "levelplay/MainGameScene.h"
 
-Hint::Hint(Item*** grid, int columns, int rows)
-    : grid(grid), columns(columns), rows(rows), rowOrder(rows), columnOrder(columns), marks(rows * columns) {
+Hint::Hint(Board& owner, Item*** grid, int columns, int rows)
+    : board(owner),
+      grid(grid), columns(columns), rows(rows), rowOrder(rows), columnOrder(columns), marks(rows * columns) {
     std::iota(rowOrder.begin(), rowOrder.end(), 0);
     std::iota(columnOrder.begin(), columnOrder.end(), 0);
     hinted.reserve(rows * columns);
@@ -41,7 +43,7 @@ bool Hint::hint() {
         hinted.emplace_back(item);
         item->onStartHint();
     }
-    if (l_pScene) l_pScene->onHint();
+    board.getScreen().onHint();
     timer = 0;
     return shown;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/EngineObject.h"
 
+class Board;
 class Item;
 class ItemType;
 
@@ -13,7 +14,8 @@ class Hint {
 public:
     static constexpr float kIdleTime = 12;
 
-    Hint(Item*** grid, int columns, int rows);
+    // Searches the board's item grid; tells the board's screen of each hint.
+    Hint(Board& board, Item*** grid, int columns, int rows);
     virtual ~Hint() = default;
 
     // Starts counting the idle time.
@@ -37,6 +39,7 @@ private:
     void tryHint(const ItemType* kind, int row, int column, std::vector<Item*>& list);
     unsigned char& visited(int row, int column) { return marks[row * columns + column]; }
 
+    Board& board;
     Item*** grid;
     int columns;
     int rows;

@@ -1,13 +1,13 @@
 #include "board/Hourglass.h"
 
 #include "board/ItemType.h"
+#include "common/GameSound.h"
 #include "common/StringHelper.h"
 #include "engine/action/Blink.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Label.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "levelplay/UserData.h"
 
 IHourglassEventListener theNullHourglassEventListener;
 
@@ -138,7 +138,7 @@ void Hourglass::startWarning() {
             label->runAction(blink);
         }
     }
-    if (theUserData.isSoundOn()) tickSoundId = static_cast<int>(AudioEngine::getInstance().playEffect(kTickSound));
+    if (GameSound::isOn()) tickSoundId = static_cast<int>(GameSound::playEffect(kTickSound));
 }
 
 void Hourglass::stopBlinking(const Color3B& color) {

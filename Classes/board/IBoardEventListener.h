@@ -28,7 +28,7 @@ public:
     virtual void onBombReleased() {}
     virtual void onBombWillExplode() {}
     virtual void onItemsDidFall() {}
-    virtual void onItemIsCutted(const Point& /*position*/, int /*row*/, int /*column*/) {}
+    virtual void onItemIsCutted(const Point& /*position*/, int /*points*/, int /*bonus*/) {}
     virtual void onBoardWillShuffle() {}
     virtual void onBoardDidShuffle() {}
     virtual void onNoLink() {}

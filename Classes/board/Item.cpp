@@ -13,7 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "shell/ResourceManager.h"
+#include "resources/ResourceManager.h"
 
 namespace {
 constexpr int kHintActionTag = 0;

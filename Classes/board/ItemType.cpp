@@ -1,7 +1,7 @@
 #include "board/ItemType.h"
 
 #include "common/GameAssert.h"
-#include "shell/ResourceManager.h"
+#include "resources/ResourceManager.h"
 
 const ItemType ItemType::BANANA(0, "Banana");
 const ItemType ItemType::COCO(1, "Coco");

@@ -1,13 +1,14 @@
 #include "board/Linker.h"
 
 #include "board/Board.h"
+#include "board/IPlayScreen.h"
 #include "board/Item.h"
 #include "board/ItemConnector.h"
 #include "board/ItemType.h"
+#include "common/GameSound.h"
 #include "engine/action/CallFuncActions.h"
 #include "engine/action/MoveActions.h"
 #include "engine/action/Sequence.h"
-#include "levelplay/MainGameScene.h"
 
 namespace {
 constexpr float kCutStep = 0.15f;
@@ -19,9 +20,7 @@ const char* const kConnectSound = "sounds/connectItems.mp3";
 bool sameCell(const Item* a, const Item* b) { return a->getRow() == b->getRow() && a->getColumn() == b->getColumn(); }
 }  // namespace
 
-Linker::Linker() : runner(SceneNode::create()) {
-    if (g_pBoard) g_pBoard->addChild(runner.get());
-}
+Linker::Linker(Board& owner) : board(owner), runner(SceneNode::create()) { board.addChild(runner.get()); }
 
 Linker::~Linker() {
     // Its sequence calls back into this object.
@@ -42,7 +41,7 @@ void Linker::pushItem(Item* item) {
         if (!sameCell(last, item)) {
             ItemConnector* connector = ItemConnector::createItemConnector(last->getPosition(), item->getPosition());
             if (connector) {
-                if (g_pBoard) g_pBoard->addChild(connector, kConnectorZOrder);
+                board.addChild(connector, kConnectorZOrder);
                 connectors.emplace_back(connector);
             }
         }
@@ -54,7 +53,7 @@ void Linker::pushItem(Item* item) {
     } else {
         ++numberOfItems;
     }
-    Board::playSound(kConnectSound);
+    GameSound::playEffect(kConnectSound);
 }
 
 void Linker::popItem() {
@@ -72,7 +71,7 @@ void Linker::popItem() {
         connectors.pop_back();
     }
     if (items.size() == 1) type = items.front()->getItemType();
-    Board::playSound(kConnectSound);
+    GameSound::playEffect(kConnectSound);
 }
 
 bool Linker::isPossiblePushItem(Item* item) const {
@@ -129,11 +128,11 @@ void Linker::playCutItemAction() {
 void Linker::stopCutItemAction() { runner->stopAllActions(); }
 
 void Linker::onCutItem(Item* item) {
-    if (g_pBoard) g_pBoard->onItemIsCutByHand(item);
+    board.onItemIsCutByHand(item);
 }
 
 void Linker::onFinishCutItem() {
-    if (g_pBoard) g_pBoard->onFruitBeCut(lastRow, lastColumn, g_pBoard->GetNumberOfSpaceOnBoard(), numberOfPeaches);
-    if (l_pScene) l_pScene->onFinishMoved();
+    board.onFruitBeCut(lastRow, lastColumn, board.GetNumberOfSpaceOnBoard(), numberOfPeaches);
+    board.getScreen().onFinishMoved();
     resetCounter();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/EngineObject.h"
 
+class Board;
 class Item;
 class ItemConnector;
 class ItemType;
@@ -11,11 +12,10 @@ class SceneNode;
 
 // The chain the finger draws: its items in link order, the segments between
 // them, its kind and counts, and the timed sequence that cuts it once the
-// finger lets go. It reaches the board through g_pBoard, which must be set
-// before the board builds its linker.
+// finger lets go, on the board that owns it.
 class Linker {
 public:
-    Linker();
+    explicit Linker(Board& board);
     virtual ~Linker();
 
     Linker(const Linker&) = delete;
@@ -54,6 +54,7 @@ private:
     void onCutItem(Item* item);
     void onFinishCutItem();
 
+    Board& board;
     std::vector<RefPtr<Item>> items;
     std::vector<RefPtr<ItemConnector>> connectors;
     // Invisible child of the board whose actions time the cut.

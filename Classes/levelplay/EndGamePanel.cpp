@@ -1,5 +1,6 @@
 #include "levelplay/EndGamePanel.h"
 
+#include "common/GameSound.h"
 #include "levelplay/IEndGameListener.h"
 
 Point EndGamePanel::open(IEndGameListener* endListener, const char* titleFrame) {
@@ -18,5 +19,5 @@ void EndGamePanel::onBackPressed() { goHome(); }
 void EndGamePanel::goHome() {
     onDisappear();
     if (listener) listener->onQuitGame();
-    playEffect(kClickSound);
+    GameSound::playEffect(kClickSound);
 }

@@ -1,30 +1,21 @@
 #include "levelplay/GamePanel.h"
 
+#include "common/GameSound.h"
 #include "common/MySkeletonAnimation.h"
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionFade.h"
 #include "levelplay/UserData.h"
 
 bool GamePanel::onTouchBegan(Touch*, InputEvent*) { return isVisible(); }
 
 void GamePanel::onDisappear() { setVisible(false); }
-
-bool GamePanel::fadeTo(SceneNode* scene) {
-    Scene* next = dynamic_cast<Scene*>(scene);
-    if (!next) return false;
-    TransitionFade* fade = TransitionFade::create(kFadeSeconds, next);
-    Director::getInstance().replaceScene(fade ? static_cast<Scene*>(fade) : next);
-    return true;
-}
 
 void GamePanel::blockTouches() {
     EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
@@ -118,10 +109,4 @@ void GamePanel::addScoreBoard(int score, const Color3B& scoreColor, SceneNode* p
 
 Size GamePanel::getWindowSize() { return Director::getInstance().getWinSize(); }
 
-void GamePanel::playEffect(const char* file) {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
-}
 
-void GamePanel::playMusic(const char* file) {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic(file, false);
-}

@@ -25,7 +25,6 @@ public:
     static constexpr const char* kTextFont = "fonts/Marker Felt.ttf";
     static constexpr const char* kClickSound = "sounds/buttontouch.mp3";
     static constexpr const char* kPlaySound = "sounds/effect2.ogg";
-    static constexpr float kFadeSeconds = 1.5f;
 
     // The buttons' callback.
     virtual void onActionPerformed(EngineObject* sender, int actionId) = 0;
@@ -34,9 +33,6 @@ public:
     // Hides the panel; a hidden panel lets every touch through.
     virtual void onDisappear();
 
-    // Replaces the running scene through the 1.5-second fade; false, changing
-    // nothing, when there is no scene to go to.
-    static bool fadeTo(SceneNode* scene);
 
 protected:
     void blockTouches();
@@ -60,6 +56,4 @@ protected:
     void addScoreBoard(int score, const Color3B& scoreColor, SceneNode* parent, const Point& position);
 
     static Size getWindowSize();
-    static void playEffect(const char* file);
-    static void playMusic(const char* file);
 };

@@ -1,5 +1,6 @@
 #include "levelplay/LoseGameLayer.h"
 
+#include "common/GameSound.h"
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "engine/base/CreateAutoreleased.h"
@@ -20,14 +21,14 @@ void LoseGameLayer::construct(IEndGameListener* endListener, int score) {
     addLevelTitle(40, this, Point(middle.x + 120, middle.y + 50));
     addScoreBoard(score, Color3B::kWhite, container, Point(middle.x + 120, middle.y - 50));
     EasyTrackerHelper::trackView(getString("LoseGame-Level-%d", theUserData.getCurrentLevel() + 1));
-    playMusic("sounds/gameover.mp3");
+    GameSound::playMusic("sounds/gameover.mp3", false);
 }
 
 void LoseGameLayer::onActionPerformed(EngineObject*, int actionId) {
     if (actionId == kReplayAction) {
         onDisappear();
         if (listener) listener->onRetryGame();
-        playEffect(kClickSound);
+        GameSound::playEffect(kClickSound);
     } else if (actionId == kHomeAction) {
         goHome();
     }

@@ -6,65 +6,42 @@
 #include "board/Board.h"
 #include "board/Fruit.h"
 #include "board/Hourglass.h"
+#include "board/ScoreRule.h"
 #include "common/Action.h"
-#include "common/RectangleNode.h"
+#include "common/GameSound.h"
+#include "common/SceneFactory.h"
 #include "common/StringHelper.h"
-#include "controls/PopupButton.h"
-#include "controls/ToogleButton.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventListener.h"
-#include "engine/io/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/BitmapFontLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "levelplay/Glass.h"
-#include "levelplay/LoseGameLayer.h"
 #include "levelplay/UserData.h"
-#include "levelplay/WinGameLayer.h"
+#include "resources/ResourceManager.h"
 #include "services/AdmobHelper.h"
-#include "shell/DesignResolution.h"
-#include "shell/MapScene.h"
-#include "shell/ResourceManager.h"
-#include "tutorials/BombTutorial.h"
-#include "tutorials/HandTutorial.h"
-#include "tutorials/HourglassTutorial.h"
-#include "tutorials/KnifeTutorial.h"
 
 MainGameScene* l_pScene = nullptr;
 
 namespace {
+MainGameScene::LayerChooser layerChooser = nullptr;
+
 const char* const kFont = "fonts/Marker Felt.ttf";
-const char* const kDarkStar = "NgoiSaoDen.png";
-const char* const kGoldStar = "NgoiSaoVang.png";
-const char* const kBurst = "particles/saono3.plist";
 const char* const kMusic = "sounds/background.ogg";
-constexpr float kFrameCut = 648;
-constexpr int kPanelZ = 6;
 constexpr int kVeiled = 200;
 constexpr float kEndDelay = 1.5f;
 // Tag of the action that animates the clock bar; while it runs the bar
 // ignores the clock.
 constexpr int kBarAnimationTag = 0xBA5;
 constexpr float kLowPercent = 15;
-// The end panels go by their class names, so that a replay can find the
-// last run's panel and take it away.
-const char* const kWinPanel = "WinGameLayer";
-const char* const kLosePanel = "LoseGameLayer";
 
-// The tablet design stands the plates lower.
-float tabletOffset() { return l_bDesignForTablets ? 40 : 0; }
-
-Sprite* frameSprite(const char* name) { return Sprite::createWithSpriteFrameName(name); }
 }  // namespace
 
 SceneNode* MainGameScene::createScene(int level) {
@@ -77,32 +54,17 @@ SceneNode* MainGameScene::createScene(int level) {
         logError("Level %d cannot be played: stage file \"%s\" is missing or has no targets", level, path);
         return nullptr;
     }
-    // The first tutorial not played yet whose items the stage draws; the
-    // hand tutorial comes first, whatever the level.
-    MainGameScene* layer = nullptr;
-    if (!theUserData.isPlayedHandTutorial())
-        layer = HandTutorial::create(level, stage);
-    else if (!theUserData.isPlayedKnifeTutorial() && stage.hasItem(ItemType::KNIFE.getID()))
-        layer = KnifeTutorial::create(level, stage);
-    else if (!theUserData.isPlayedBombTutorial() && stage.hasItem(ItemType::BOMB.getID()))
-        layer = BombTutorial::create(level, stage);
-    else if (!theUserData.isPlayedHourglassTutorial() && stage.hasItem(ItemType::HOURGLASS.getID()) &&
-             stage.hasItem(ItemType::PEACH.getID()))
-        layer = HourglassTutorial::create(level, stage);
-    else
-        layer = MainGameScene::create(level, stage);
-    if (!layer) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
+    MainGameScene* layer = layerChooser ? layerChooser(level, stage) : MainGameScene::create(level, stage);
+    return wrapInScene(layer);
 }
+
+void MainGameScene::setLayerChooser(LayerChooser chooser) { layerChooser = chooser; }
 
 MainGameScene* MainGameScene::create(int level, const Stage& stage) {
     return createAutoreleased(new MainGameScene(), [&](MainGameScene& screen) { return screen.init(level, stage); });
 }
 
 MainGameScene::~MainGameScene() {
-    if (board) board->release();
     if (l_pScene == this) l_pScene = nullptr;
     if (g_pBoard == board) g_pBoard = nullptr;
 }
@@ -120,38 +82,31 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
     Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
     currentTarget = 0;
-    buildFrames("MainMenu.png");
+    hud = std::make_unique<PlayScreenHud>(*this, stage);
+    panels = std::make_unique<PlayScreenPanels>(*this);
+    hud->buildFrames("MainMenu.png");
     theUserData.setCurrentLevel(level - 1);
     stage = levelStage;
     columns = 7;
     rows = 7;
 
-    board = new Board(stage);
+    board = Board::create(stage, *this);
     g_pBoard = board;
     board->construct(columns, rows, this, getInitTypes());
     board->updateFrozenStatusConfig(stage);
     l_pScene = this;
-    ending = false;
+    levelEnd_ = LevelEnd::None;
     lowWarned = false;
 
+    playedLevel_ = theUserData.getCurrentLevel();
+    panels->build(this, stage);
+
     Size visible = Director::getInstance().getVisibleSize();
-    dimmer = RectangleNode::create(true);
-    dimmer->setColor(Color3B::kBlack);
-    dimmer->setContentSize(Size(visible.width + 200, visible.height + 200));
-    dimmer->setAnchorPoint(Point(0.5f, 0.5f));
-    dimmer->setPosition(visible.width / 2, visible.height / 2);
-    dimmer->setOpacity(kVeiled);
-    addChild(dimmer, kPanelZ);
-    createPanels();
 
     board->setAnchorPoint(Point(0.5f, 0.5f));
     board->setPosition(visible.width / 2, 628 - board->getContentSize().height / 2);
     addChild(board, 0);
-    buildLevelPlate(level);
-    buildTargetPlate();
-    buildScorePlate();
-    buildCounter();
-    buildClockBar();
+    hud->buildPlates(level, [this](EngineObject* sender, int action) { onActionPerformed(sender, action); });
 
     setScore(0);
     if (stage.getTime() >= 1) {
@@ -167,36 +122,10 @@ bool MainGameScene::init(int level, const Stage& levelStage) {
 
 const ItemType*** MainGameScene::getInitTypes() { return nullptr; }
 
-// ---- Panels ------------------------------------------------------------
-void MainGameScene::createPanels() {
-    playedLevel_ = theUserData.getCurrentLevel();
-    startPanel = StartGameTarget::create();
-    startPanel->construct(this, stage.getTarget(), stage.getTime(), stage.getActionCount());
-    addChild(startPanel, kPanelZ);
-    pausePanel = PauseGameLayer::create();
-    pausePanel->construct();
-    addChild(pausePanel, kPanelZ);
-    pausePanel->setVisible(false);
-}
-
-void MainGameScene::showWinPanel(int stars) {
-    WinGameLayer* panel = WinGameLayer::create();
-    panel->construct(this, score, stars);
-    panel->setName(kWinPanel);
-    addChild(panel, kPanelZ);
-}
-
-void MainGameScene::showLosePanel() {
-    LoseGameLayer* panel = LoseGameLayer::create();
-    panel->construct(this, score);
-    panel->setName(kLosePanel);
-    addChild(panel, kPanelZ);
-}
-// ------------------------------------------------------------------------
 
 void MainGameScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    if (startPanel) startPanel->flyIn();
+    if (StartGameTarget* startPanel = panels->getStartPanel()) startPanel->flyIn();
     logDebug("Scene 2: onEnterTransitionDidFinish");
 }
 
@@ -206,19 +135,16 @@ void MainGameScene::onExitTransitionDidStart() {
 }
 
 void MainGameScene::onStartGame() {
-    if (startPanel) {
-        startPanel->removeFromParentAndCleanup(true);
-        startPanel = nullptr;
-    }
+    panels->removeStartPanel();
     play();
-    fadeDimmer(0.5f, 0);
+    panels->fadeVeil(0.5f, 0);
 }
 
 void MainGameScene::play() {
-    levelLabel->setVisible(true);
-    targetLabel->setVisible(true);
-    scoreLabel->setVisible(true);
-    scoreLabel->setString("0");
+    hud->getLevelLabel()->setVisible(true);
+    hud->getTargetLabel()->setVisible(true);
+    hud->getScoreLabel()->setVisible(true);
+    hud->getScoreLabel()->setString("0");
     scheduleUpdate();
     board->play();
     currentTarget = 0;
@@ -226,12 +152,9 @@ void MainGameScene::play() {
 }
 
 void MainGameScene::update(float dt) {
-    if (ending) {
+    if (isEnding()) {
         endCountdown -= dt;
-        if (endCountdown < 0) {
-            ending = false;
-            endGame();
-        }
+        if (endCountdown < 0) endGame();
         return;
     }
     if (timeMode) {
@@ -256,7 +179,7 @@ void MainGameScene::addScore(const Point& position, int points, int multiplier) 
     popup->setScale(0.2f);
     popup->setOpacity(0);
     addChild(popup, 3, kScorePopupTag);
-    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * randomFraction(), scorePlate->getPosition(), 50, 2),
+    popup->runAction(Sequence::create(JumpTo::create(1.2f + 0.2f * randomFraction(), hud->getScorePlate()->getPosition(), 50, 2),
                                       RemoveSelf::create()));
     popup->runAction(Sequence::create({FadeIn::create(0.2f), DelayTime::create(1), FadeOut::create(0.2f)}));
     popup->runAction(Sequence::create(ScaleTo::create(0.25f, 1.3f), ScaleTo::create(0.1f, 0.8f)));
@@ -271,83 +194,59 @@ void MainGameScene::addScoreForDelay(int points) { setScore(score + points); }
 
 void MainGameScene::setScore(int value) {
     score = value;
-    playMascot("QuaSao", false, 2.666f);
-    scoreLabel->setString(getString("%d", value));
+    hud->playMascot("QuaSao", false, 2.666f);
+    hud->getScoreLabel()->setString(getString("%d", value));
 
     int stars = stage.getNumberOfStars(value);
     if (stars > 0 && stars > currentTarget) {
         currentTarget = stars;
-        setStarsEarned(stars);
+        hud->setStarsEarned(stars);
         if (stars == 1) {
-            showTarget(2, stage.getTarget2());
-            playBurst(targetPlate);
+            hud->showTarget(2, stage.getTarget2());
+            hud->playBurst(hud->getTargetPlate());
         } else if (stars == 2) {
-            showTarget(3, stage.getTarget3());
-            playBurst(targetPlate);
+            hud->showTarget(3, stage.getTarget3());
+            hud->playBurst(hud->getTargetPlate());
         } else {
             onTimeOut();
-            targetLabel->setString(getString("%d", stage.getTarget3()));
+            hud->getTargetLabel()->setString(getString("%d", stage.getTarget3()));
         }
-        playBurst(scorePlate);
-        playEffect("sounds/newTarget.ogg");
+        hud->playBurst(hud->getScorePlate());
+        GameSound::playEffect("sounds/newTarget.ogg");
     }
-    if (stage.getTarget3() > 0) scoreBar->setPercentage(100.0f * value / stage.getTarget3());
-}
-
-void MainGameScene::showTarget(int number, int value) {
-    targetCaption->setString(getString("Target %d", number));
-    targetLabel->setString(getString("%d", value));
-}
-
-void MainGameScene::setStarsEarned(int count) {
-    Sprite* stars[] = {star1, star2, star3};
-    for (int i = 0; i < 3; ++i)
-        stars[i]->setSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(i < count ? kGoldStar : kDarkStar));
-}
-
-Sprite* MainGameScene::getStar(int index) const {
-    Sprite* stars[] = {star1, star2, star3};
-    return index >= 1 && index <= 3 ? stars[index - 1] : nullptr;
-}
-
-void MainGameScene::playBurst(SceneNode* plate) {
-    ParticleSystem* burst = ParticleSystem::create(kBurst);
-    if (!burst) return;
-    burst->setAutoRemoveOnFinish(true);
-    burst->setPosition(80, 30);
-    plate->addChild(burst, 20);
+    if (stage.getTarget3() > 0) hud->getScoreBar()->setPercentage(100.0f * value / stage.getTarget3());
 }
 
 // ---- Time and moves ----------------------------------------------------
 
 void MainGameScene::setupTimeMode() {
     timeMode = true;
-    counterCaption->setString("Time");
+    hud->getCounterCaption()->setString("Time");
 }
 
 void MainGameScene::setupMoveMode() {
     timeMode = false;
-    counterCaption->setString("Moves");
+    hud->getCounterCaption()->setString("Moves");
 }
 
 void MainGameScene::setPlayTime(float seconds) {
     playTime = seconds;
-    counterLabel->setString(getString("%d", static_cast<int>(seconds)));
+    hud->getCounterLabel()->setString(getString("%d", static_cast<int>(seconds)));
     if (stage.getTime() > 0) refreshTimeBar(100.0f * seconds / stage.getTime());
 }
 
 void MainGameScene::setCurrentMove(int moves) {
     currentMove = moves;
-    counterLabel->setString(getString("%d", moves));
+    hud->getCounterLabel()->setString(getString("%d", moves));
     // Without a move limit the bar stays full and never warns.
     if (stage.getActionCount() > 0) refreshTimeBar(100.0f * moves / stage.getActionCount());
 }
 
 void MainGameScene::refreshTimeBar(float percentage) {
-    if (timeBar->getActionByTag(kBarAnimationTag)) return;
-    timeBar->setPercentage(percentage);
+    if (hud->getTimeBar()->getActionByTag(kBarAnimationTag)) return;
+    hud->getTimeBar()->setPercentage(percentage);
     if (percentage < kLowPercent && !lowWarned) {
-        playMascot("TimeEnd", true, 8);
+        hud->playMascot("TimeEnd", true, 8);
         lowWarned = true;
     }
 }
@@ -390,9 +289,9 @@ void MainGameScene::onTimerIncreaseByConflict(SceneNode*) {
     ParticleSystem* rocket = ParticleSystem::create("particles/rocket.plist");
     SceneNode* follower = rocket ? static_cast<SceneNode*>(rocket) : SceneNode::create();
     addChild(follower, 10);
-    float target = std::min(2 * timeBar->getPercentage(), 100.0f);
+    float target = std::min(2 * hud->getTimeBar()->getPercentage(), 100.0f);
     runBarTo(target, 2, follower, [this, follower] { onTimerFinishIncreaseByConflict(follower); });
-    playEffect("sounds/increaseTime.mp3");
+    GameSound::playEffect("sounds/increaseTime.mp3");
 }
 
 void MainGameScene::onTimerFinishIncreaseByConflict(SceneNode* node) {
@@ -400,7 +299,7 @@ void MainGameScene::onTimerFinishIncreaseByConflict(SceneNode* node) {
 }
 
 void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
-    endUnderway_ = true;
+    markEndUnderway();
     setPaused(true);
     Point from = board->getWorldPosition(hourglass);
     board->quickRemoveItem(hourglass);
@@ -415,16 +314,16 @@ void MainGameScene::onHourglassExpired(Hourglass* hourglass) {
     node->setPosition(from);
     node->setScale(0.94f);
     addChild(node, 3);
-    Point to = getStubPosition(timeBar);
+    Point to = getStubPosition(hud->getTimeBar());
     float duration = std::min(from.distance(to) / 500, 0.5f);
     // The screen itself is paused, so the flight must not wait on it.
     node->runAction(Sequence::create(EaseOut::create(MoveTo::create(duration, to), 1.1f),
                                      CallFuncN::create([this](SceneNode* n) { onHourglassWillCleanProgressTimer(n); })));
-    playEffect("sounds/Hourglass_timeover.mp3");
+    GameSound::playEffect("sounds/Hourglass_timeover.mp3");
 }
 
 void MainGameScene::onHourglassWillCleanProgressTimer(SceneNode* node) {
-    float duration = std::min(timeBar->getPercentage() / 100, 0.5f);
+    float duration = std::min(hud->getTimeBar()->getPercentage() / 100, 0.5f);
     runBarTo(0, duration, node, [this, node] { onHourglassDidCleanProgressTimer(node); });
 }
 
@@ -434,8 +333,8 @@ void MainGameScene::onHourglassDidCleanProgressTimer(SceneNode* node) {
 }
 
 void MainGameScene::runBarTo(float percentage, float duration, SceneNode* follower, const std::function<void()>& then) {
-    timeBar->setUserObject(follower);
-    ProgressTimer* bar = timeBar;
+    hud->getTimeBar()->setUserObject(follower);
+    ProgressTimer* bar = hud->getTimeBar();
     FloatTo* fill = FloatTo::create([bar] { return bar->getPercentage(); }, [bar](float p) { bar->setPercentage(p); },
                                     duration, percentage);
     TwinN* follow = TwinN::create(EaseIn::create(fill, 2), [](SceneNode* target) {
@@ -445,34 +344,42 @@ void MainGameScene::runBarTo(float percentage, float duration, SceneNode* follow
     });
     Action* animation = Sequence::create(follow, CallFunc::create(then));
     animation->setTag(kBarAnimationTag);
-    timeBar->runAction(animation);
+    hud->getTimeBar()->runAction(animation);
 }
 
-Point MainGameScene::getStubPosition(ProgressTimer* bar) {
-    const Size& size = bar->getContentSize();
-    Point anchor(bar->getAnchorPoint().x * size.width, bar->getAnchorPoint().y * size.height);
-    return bar->getPosition() - anchor + Point(bar->getPercentage() * 0.01f * size.width, size.height * 0.5f);
+Point MainGameScene::getTimeBarTip() const {
+    Point tip = getStubPosition(hud->getTimeBar());
+    return hud->getTimeBar()->getParent() ? hud->getTimeBar()->getParent()->convertToWorldSpace(tip) : tip;
 }
 
 // ---- The end of the level ----------------------------------------------
 
 void MainGameScene::onTimeOut() {
     setInteractionEnabled(false);
+    // The end takes the screen, also from under the pause panel (a cut
+    // still running when the player paused can end the level): its home
+    // button would leave with the result undecided.
+    getPausePanel()->setVisible(false);
     setPaused(false);
-    endUnderway_ = true;
-    ending = true;
+    levelEnd_ = LevelEnd::Countdown;
     endCountdown = kEndDelay;
     board->setTouchEnable(false);
     board->onEndGame();
-    fadeDimmer(kEndDelay, kVeiled);
+    panels->fadeVeil(kEndDelay, kVeiled);
+}
+
+void MainGameScene::markEndUnderway() {
+    if (levelEnd_ == LevelEnd::None) levelEnd_ = LevelEnd::Underway;
 }
 
 void MainGameScene::endGame() {
-    endUnderway_ = true;
+    levelEnd_ = LevelEnd::Decided;
     if (score < stage.getTarget())
         onLoseGame();
     else
         onWinGame();
+    // The draw decides next to nothing, but it is one of the run's draws:
+    // leaving it out would shift every later random choice.
     if (randomFraction() > 0.000001f) showInterstitialAdLater(0.4f);
 }
 
@@ -482,13 +389,13 @@ void MainGameScene::onWinGame() {
     int stars = stage.getNumberOfStars(score);
     int level = theUserData.getCurrentLevel();
     if (theUserData.getNumberOfStars(level) < stars) theUserData.setNumberOfStars(level, stars);
-    showWinPanel(stars);
+    panels->showWinPanel(this, score, stars);
 }
 
 void MainGameScene::onLoseGame() {
     unscheduleUpdate();
     board->setTouchEnable(false);
-    showLosePanel();
+    panels->showLosePanel(this, score);
 }
 
 void MainGameScene::showInterstitialAd() { AdmobHelper::showInterstitialAd(); }
@@ -496,12 +403,15 @@ void MainGameScene::showInterstitialAd() { AdmobHelper::showInterstitialAd(); }
 void MainGameScene::showInterstitialAdLater(float delay) {
     // On the pause panel, not on the screen: a paused screen (the back key, a
     // shuffle that found no link) would hold the ad, and a retry would drop it.
-    pausePanel->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { showInterstitialAd(); })));
+    getPausePanel()->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { showInterstitialAd(); })));
 }
 
 // ---- Pause, sound, retry and quit --------------------------------------
 
 void MainGameScene::setPaused(bool paused) {
+    // The player's pause holds until the player resumes: the end of a
+    // reshuffle or of the peach and hourglass animation does not lift it.
+    if (!paused && getPausePanel()->isVisible()) return;
     if (paused)
         pause();
     else
@@ -512,7 +422,7 @@ void MainGameScene::setPaused(bool paused) {
 
 void MainGameScene::onActionPerformed(EngineObject*, int action) {
     if (action == kPauseAction) {
-        if (showPausePanel()) playEffect("sounds/buttontouch.mp3");
+        if (showPausePanel()) GameSound::playEffect("sounds/buttontouch.mp3");
     } else if (action == kSoundAction) {
         theUserData.setSoundOn(!theUserData.isSoundOn());
         if (theUserData.isSoundOn()) {
@@ -532,31 +442,24 @@ void MainGameScene::onActionPerformed(EngineObject*, int action) {
 bool MainGameScene::showPausePanel() {
     if (isLevelBeingDecided()) return false;
     setPaused(true);
-    pausePanel->setVisible(true);
-    fadeDimmer(0.5f, kVeiled);
+    getPausePanel()->setVisible(true);
+    panels->fadeVeil(0.5f, kVeiled);
     return true;
 }
 
 void MainGameScene::onResumeGame() {
+    getPausePanel()->setVisible(false);
     setPaused(false);
-    fadeDimmer(0.5f, 0);
+    panels->fadeVeil(0.5f, 0);
 }
 
-void MainGameScene::setInteractionEnabled(bool enabled) {
-    if (enabled) {
-        removeChildByTag(kGlassTag);
-    } else if (!getChildByTag(kGlassTag)) {
-        Glass* glass = Glass::create();
-        glass->setContentSize(Director::getInstance().getVisibleSize());
-        addChild(glass, 5, kGlassTag);
-    }
-}
+void MainGameScene::setInteractionEnabled(bool enabled) { panels->setGlass(!enabled); }
 
 void MainGameScene::onRetryGame() {
     replay();
     // A retry from the pause panel ends the pause as well.
     onResumeGame();
-    removeChildByTag(kGlassTag);
+    panels->setGlass(false);
 }
 
 void MainGameScene::replay() {
@@ -566,16 +469,13 @@ void MainGameScene::replay() {
 
 void MainGameScene::reset() {
     // A retry starts clean: no countdown, no score still on its way.
-    ending = false;
-    endUnderway_ = false;
+    levelEnd_ = LevelEnd::None;
     stopAllActions();
     while (getChildByTag(kScorePopupTag)) removeChildByTag(kScorePopupTag);
-    // A hidden end panel would still answer the back key, and a win has
-    // already moved the progress on to the next level.
-    for (const char* name : {kWinPanel, kLosePanel})
-        while (SceneNode* panel = getChildByName(name)) panel->removeFromParentAndCleanup(true);
+    // A win has already moved the progress on to the next level.
+    panels->removeEndPanels();
     theUserData.setCurrentLevel(playedLevel_);
-    pausePanel->setVisible(false);
+    getPausePanel()->setVisible(false);
 
     setScore(0);
     if (timeMode)
@@ -585,20 +485,20 @@ void MainGameScene::reset() {
     board->reset(getInitTypes());
     board->updateFrozenStatusConfig(stage);
     currentTarget = 0;
-    showTarget(1, stage.getTarget());
-    setStarsEarned(0);
+    hud->showTarget(1, stage.getTarget());
+    hud->setStarsEarned(0);
     lowWarned = false;
-    if (mascot) mascot->setSlotsToSetupPose();
+    hud->resetMascot();
 }
 
-void MainGameScene::onQuitGame() { GamePanel::fadeTo(MapScene::createScene()); }
+void MainGameScene::onQuitGame() { fadeToScene(SceneFactory::createMapScene()); }
 
 // ---- The other board events --------------------------------------------
 
-void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), 9, 1); }
+void MainGameScene::onFruitCutted(Fruit* fruit) { addScore(board->getWorldPosition(fruit), ScoreRule::kKnifeCut, 1); }
 
 void MainGameScene::onBombCutted(Bomb*) {
-    endUnderway_ = true;
+    markEndUnderway();
     setPaused(true);
 }
 
@@ -620,216 +520,10 @@ void MainGameScene::onItemIsCutted(const Point& position, int points, int bonus)
         addScore(position, value(points, 0), bonus + 1);
 }
 
-void MainGameScene::onPeachExploded(Fruit*) {}
-void MainGameScene::onCrabAppleExploded(Fruit*) {}
-void MainGameScene::onPeachCutted(Fruit*) {}
-void MainGameScene::onCrabAppleCutted(Fruit*) {}
-void MainGameScene::onItemsReleased() {}
-void MainGameScene::onItemsWillCutted() {}
-void MainGameScene::onKnifeReleased() {}
-void MainGameScene::onKnifeDidCut() {}
-void MainGameScene::onBombReleased() {}
-void MainGameScene::onBombWillExplode() {}
-void MainGameScene::onItemsDidFall() {}
 
-void MainGameScene::onHint() { playMascot("Normal2", true, 4.12f); }
+void MainGameScene::onHint() { hud->playMascot("Normal2", true, 4.12f); }
 
 // ---- Look ----------------------------------------------------------------
 
-void MainGameScene::playMascot(const char* first, bool loop, float normalDelay) {
-    if (!mascot) return;
-    mascot->setAnimation(0, first, loop);
-    mascot->addAnimation(0, "Normal", true, normalDelay);
-}
+void MainGameScene::playMusic() const { GameSound::playMusic(kMusic, true); }
 
-void MainGameScene::fadeDimmer(float duration, int opacity) {
-    dimmer->stopAllActions();
-    dimmer->runAction(FadeTo::create(duration, static_cast<std::uint8_t>(opacity)));
-}
-
-void MainGameScene::playEffect(const char* file) const {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
-}
-
-void MainGameScene::playMusic() const {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic(kMusic, true);
-}
-
-Label* MainGameScene::makeLabel(const char* text, float size, SceneNode* parent, const Point& position, int z) {
-    Label* label = Label::createWithTTF(text, kFont, size);
-    label->setAnchorPoint(Point(0.5f, 0.5f));
-    label->setPosition(position);
-    parent->addChild(label, z);
-    return label;
-}
-
-void MainGameScene::buildFrames(const char* frameName) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
-    float visibleWidth = Director::getInstance().getVisibleSize().width;
-    if (!lowerFrame) {
-        lowerFrame = Sprite::create();
-        upperFrame = Sprite::create();
-        addChild(lowerFrame, -1);
-        addChild(upperFrame, 1);
-    }
-    lowerFrame->setAnchorPoint(Point(0.5f, 1));
-    lowerFrame->setPosition(visibleWidth / 2, kFrameCut);
-    upperFrame->setAnchorPoint(Point(0.5f, 0));
-    upperFrame->setPosition(visibleWidth / 2, kFrameCut);
-    if (!frame) {
-        logError("Missing picture %s", frameName);
-        return;
-    }
-    // Both halves share the frame's texture; the texture's y runs downwards.
-    const Rect& rect = frame->getRect();
-    float cut = std::min(kFrameCut, rect.size.height);
-    lowerFrame->setTexture(frame->getTexture());
-    lowerFrame->setTextureRect(Rect(rect.origin.x, rect.origin.y + rect.size.height - cut, rect.size.width, cut));
-    upperFrame->setTexture(frame->getTexture());
-    upperFrame->setTextureRect(Rect(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height - cut));
-    if (!boardFrame) {
-        boardFrame = frameSprite("MaTran.png");
-        boardFrame->setPosition(rect.size.width / 2, rect.size.height / 2 - 145);
-        lowerFrame->addChild(boardFrame);
-    }
-}
-
-void MainGameScene::buildLevelPlate(int level) {
-    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
-    float height = screen ? screen->getOriginalSize().height : 0;
-    levelPlate = frameSprite("BangSound.png");
-    levelPlate->setPosition(70, height - 140 - tabletOffset());
-    addChild(levelPlate, 2);
-    levelLabel = makeLabel(getString("%d", level), 28, levelPlate, Point(91, 29));
-    levelLabel->setVisible(false);
-    makeLabel("LV.", 28, levelPlate, Point(40, 29));
-    auto onAction = [this](EngineObject* sender, int action) { onActionPerformed(sender, action); };
-    PopupButton* pauseButton = PopupButton::create("Pause.png", onAction);
-    if (pauseButton) {
-        pauseButton->setActionID(kPauseAction);
-        pauseButton->setPosition(35, 95);
-        levelPlate->addChild(pauseButton);
-    }
-    ToogleButton* soundButton = ToogleButton::create("SoundOn.png", "SoundOff.png", "EffectTouch.png", onAction);
-    if (soundButton) {
-        soundButton->setActionID(kSoundAction);
-        soundButton->setPosition(85, 95);
-        soundButton->setTurnOnOff(theUserData.isSoundOn());
-        levelPlate->addChild(soundButton);
-    }
-}
-
-void MainGameScene::buildTargetPlate() {
-    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
-    float height = screen ? screen->getOriginalSize().height : 0;
-    float visibleWidth = Director::getInstance().getVisibleSize().width;
-    targetPlate = frameSprite("BangTarGet.png");
-    targetPlate->setAnchorPoint(Point(0.5f, 0.5f));
-    targetPlate->setPosition(visibleWidth / 2, height - 125 - tabletOffset());
-    addChild(targetPlate, 2);
-    targetLabel = makeLabel(getString("%d", stage.getTarget()), 28, targetPlate, Point(100, 28), 2);
-    targetLabel->setVisible(false);
-    targetCaption = makeLabel("Target 1", 30, targetPlate, Point(100, 65));
-}
-
-void MainGameScene::buildScorePlate() {
-    SpriteFrame* screen = SpriteFrameCache::getInstance().getSpriteFrameByName("MainMenu.png");
-    float height = screen ? screen->getOriginalSize().height : 0;
-    float visibleWidth = Director::getInstance().getVisibleSize().width;
-    scorePlate = frameSprite("BangScore.png");
-    scorePlate->setPosition(visibleWidth - 80, height - 300 - tabletOffset() / 2);
-    addChild(scorePlate, 2);
-
-    float top = static_cast<float>(std::max(stage.getTarget3(), 1));
-    star3 = frameSprite(kDarkStar);
-    star3->setPosition(148, 60);
-    star3->setScale(0.8f);
-    star2 = frameSprite(kDarkStar);
-    star2->setPosition(stage.getTarget2() * 133 / top + 15, 59);
-    star2->setScale(0.7f);
-    star1 = frameSprite(kDarkStar);
-    star1->setPosition(stage.getTarget() * 133 / top + 15, 58);
-    star1->setScale(0.6f);
-    for (Sprite* star : {star3, star2, star1}) scorePlate->addChild(star);
-
-    scoreBar = ProgressTimer::create(frameSprite("scorebar.png"));
-    scoreBar->setType(ProgressTimer::Type::Bar);
-    scoreBar->setMidpoint(Point(0, 0));
-    scoreBar->setBarChangeRate(Point(1, 0));
-    scoreBar->setPosition(81, 31);
-    scorePlate->addChild(scoreBar);
-
-    scoreLabel = makeLabel("0", 28, scorePlate, Point(85, 28), 2);
-    scoreLabel->setVisible(false);
-
-    mascot = SkeletonAnimation::createWithFiles("spines/ConCu.json", "spines/ConCu.atlas");
-    if (mascot) {
-        mascot->setPosition(85, 80);
-        mascot->setAnimation(0, "Normal", true);
-        scorePlate->addChild(mascot, 2);
-    }
-}
-
-void MainGameScene::buildCounter() {
-    float visibleWidth = Director::getInstance().getVisibleSize().width;
-    Sprite* box = Sprite::create("KhungMove.png");
-    box->setPosition(visibleWidth / 2 - 218, 690);
-    addChild(box, 2);
-    counterCaption = makeLabel("Moves", 22, box, Point(50, 74));
-    counterLabel = makeLabel("0", 23, box, Point(54, 35));
-}
-
-void MainGameScene::buildClockBar() {
-    Point place(Director::getInstance().getVisibleSize().width / 2 + 40, 680);
-    Sprite* back = Sprite::create("ThanhThoiGian2.png");
-    back->setPosition(place);
-    addChild(back, 1);
-    timeBar = ProgressTimer::create(Sprite::create("DuongXanh.png"));
-    timeBar->setType(ProgressTimer::Type::Bar);
-    timeBar->setMidpoint(Point(0, 0));
-    timeBar->setBarChangeRate(Point(1, 0));
-    timeBar->setPercentage(100);
-    timeBar->setPosition(place);
-    addChild(timeBar, 2);
-    Sprite* front = Sprite::create("ThanhThoiGian1.png");
-    front->setPosition(place);
-    addChild(front, 2);
-}
-
-void MainGameScene::setSnowTheme() {
-    auto setFrame = [](Sprite* sprite, const char* name) {
-        if (SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name)) sprite->setSpriteFrame(frame);
-    };
-    setFrame(scorePlate, "BangScoreMD.png");
-    setFrame(targetPlate, "BangTarGetMD.png");
-    setFrame(levelPlate, "BangSoundMD.png");
-    buildFrames("MainMenu-MuaDong.png");
-
-    struct IcePiece {
-        const char* frame;
-        Point anchor;
-        bool flipped;
-        Point offset;
-        int z;
-    };
-    const IcePiece pieces[] = {
-        {"Thanh1.png", Point(0, 0.5f), false, Point(-257, -258), 1},
-        {"Thanh1.png", Point(0, 0.5f), true, Point(-257, 258), 1},
-        {"Thanh2.png", Point(0.5f, 0), false, Point(-257, -258), 1},
-        {"Thanh2.png", Point(0.5f, 0), true, Point(258, -258), 1},
-        {"3.png", Point(0.5f, 0.5f), false, Point(-258, -252), 1},
-        {"4.png", Point(0.5f, 0.5f), false, Point(258, -252), 1},
-        {"2.png", Point(0.5f, 0.5f), false, Point(-258, 252), 1},
-        {"1.png", Point(0.5f, 0.5f), false, Point(258, 252), 1},
-        {"Chot1.png", Point(0.5f, 0.5f), false, Point(-145, 295), 2},
-        {"Chot1.png", Point(0.5f, 0.5f), true, Point(228, 295), 2},
-    };
-    Point centre(Director::getInstance().getVisibleSize().width / 2, 385);
-    for (const IcePiece& piece : pieces) {
-        Sprite* sprite = frameSprite(piece.frame);
-        sprite->setAnchorPoint(piece.anchor);
-        sprite->setFlippedX(piece.flipped);
-        sprite->setPosition(centre + piece.offset);
-        addChild(sprite, piece.z);
-    }
-}

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "board/IBoardEventListener.h"
+#include "board/IPlayScreen.h"
 #include "board/Stage.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Layer.h"
 #include "levelplay/IEndGameListener.h"
 #include "levelplay/IStartGameTargetListener.h"
 #include "levelplay/PauseGameLayer.h"
+#include "levelplay/PlayScreenHud.h"
+#include "levelplay/PlayScreenPanels.h"
 #include "levelplay/StartGameTarget.h"
 
 class Board;
@@ -27,14 +31,21 @@ class Sprite;
 class MainGameScene : public Layer,
                       public IBoardEventListener,
                       public IStartGameTargetListener,
-                      public IEndGameListener {
+                      public IEndGameListener,
+                      public IPlayScreen {
 public:
     // Tag of the glass that blocks touches while a panel is up.
-    static constexpr int kGlassTag = 5;
+    static constexpr int kGlassTag = PlayScreenPanels::kGlassTag;
     // Tag of every flying score pop-up.
     static constexpr int kScorePopupTag = 1;
     static constexpr int kPauseAction = 3;
     static constexpr int kSoundAction = 4;
+
+    // The layer that plays a level: a tutorial when one is due, else the
+    // plain screen. The tutorials, which live above, hand theirs down at
+    // start-up; without one every level is played plainly.
+    using LayerChooser = MainGameScene* (*)(int level, const Stage& stage);
+    static void setLayerChooser(LayerChooser chooser);
 
     // Null, after logging why, when the level's stage cannot be played.
     static SceneNode* createScene(int level);
@@ -49,28 +60,17 @@ public:
     void onQuitGame() override;
     void onPeachConflictCrabApple(Fruit* peach, Fruit* crabApple) override;
     void onPeachConflictHourglass(Fruit* peach, Hourglass* hourglass) override;
-    void onPeachExploded(Fruit* peach) override;
-    void onCrabAppleExploded(Fruit* crabApple) override;
     void onFruitCutted(Fruit* fruit) override;
-    void onPeachCutted(Fruit* peach) override;
-    void onCrabAppleCutted(Fruit* crabApple) override;
     void onBombCutted(Bomb* bomb) override;
     void onBombDidExplosion() override;
     void onHourglassExpired(Hourglass* hourglass) override;
     virtual void onHourglassWillCleanProgressTimer(SceneNode* node);
     virtual void onHourglassDidCleanProgressTimer(SceneNode* node);
-    void onItemsReleased() override;
-    void onItemsWillCutted() override;
-    void onKnifeReleased() override;
-    void onKnifeDidCut() override;
-    void onBombReleased() override;
-    void onBombWillExplode() override;
-    void onItemsDidFall() override;
     void onItemIsCutted(const Point& position, int points, int bonus) override;
     void onBoardWillShuffle() override;
     void onBoardDidShuffle() override;
     void onNoLink() override;
-    virtual void onTimerIncreaseByConflict(SceneNode* node);
+    void onTimerIncreaseByConflict(SceneNode* node) override;
     virtual void onTimerFinishIncreaseByConflict(SceneNode* node);
 
     void update(float dt) override;
@@ -78,11 +78,12 @@ public:
     void onExitTransitionDidStart() override;
 
     // Called by the board, the linker and the hint.
-    void addScore(const Point& position, int points, int multiplier);
-    void onFinishMoved();
-    void setPaused(bool paused);
-    ProgressTimer* getProgressTimer() const { return timeBar; }
-    void onHint();
+    void addScore(const Point& position, int points, int multiplier) override;
+    void onFinishMoved() override;
+    void setPaused(bool paused) override;
+    Point getTimeBarTip() const override;
+    void onHint() override;
+    ProgressTimer* getProgressTimer() const { return hud->getTimeBar(); }
 
     void setScore(int value);
     void addScoreWithDelay(int points, float delay);
@@ -102,60 +103,52 @@ public:
     void onResumeGame();
     void setInteractionEnabled(bool enabled);
     void onActionPerformed(EngineObject* sender, int action);
-    void setSnowTheme();
+    void setSnowTheme() { hud->setSnowTheme(); }
     static void showInterstitialAd();
 
     // The right end of a bar's filled part, at mid-height, in its parent's space.
-    static Point getStubPosition(ProgressTimer* bar);
+    static Point getStubPosition(ProgressTimer* bar) { return PlayScreenHud::getStubPosition(bar); }
 
     int getScore() const { return score; }
     float getPlayTime() const { return playTime; }
     int getCurrentMove() const { return currentMove; }
     int getCurrentTarget() const { return currentTarget; }
-    bool isEnding() const { return ending; }
+    // How far the level's end has come; one state, raised by the first step
+    // towards the end (the fire after a knife cut a bomb, an expiring
+    // hourglass, the time or moves running out, no link left) and lowered
+    // only by a retry.
+    enum class LevelEnd { None, Underway, Countdown, Decided };
+    LevelEnd getLevelEnd() const { return levelEnd_; }
+    // The end countdown runs.
+    bool isEnding() const { return levelEnd_ == LevelEnd::Countdown; }
     // From the first step that ends the level until a retry: a pause or a
     // departure before the end panel shows would lose the result, and once it
     // shows the panel alone answers the keys.
-    bool isLevelBeingDecided() const { return endUnderway_; }
+    bool isLevelBeingDecided() const { return levelEnd_ != LevelEnd::None; }
     const Stage& getStage() const { return stage; }
     Board* getBoard() const { return board; }
     // Null once play has started.
-    StartGameTarget* getStartPanel() const { return startPanel; }
-    PauseGameLayer* getPausePanel() const { return pausePanel; }
-    RectangleNode* getDimmer() const { return dimmer; }
-    Label* getCounterLabel() const { return counterLabel; }
-    Label* getCounterCaption() const { return counterCaption; }
-    Label* getScoreLabel() const { return scoreLabel; }
-    Label* getTargetLabel() const { return targetLabel; }
-    Label* getTargetCaption() const { return targetCaption; }
-    ProgressTimer* getScoreBar() const { return scoreBar; }
-    Sprite* getStar(int index) const;
+    StartGameTarget* getStartPanel() const { return panels->getStartPanel(); }
+    PauseGameLayer* getPausePanel() const { return panels->getPausePanel(); }
+    RectangleNode* getDimmer() const { return panels->getDimmer(); }
+    Label* getCounterLabel() const { return hud->getCounterLabel(); }
+    Label* getCounterCaption() const { return hud->getCounterCaption(); }
+    Label* getScoreLabel() const { return hud->getScoreLabel(); }
+    Label* getTargetLabel() const { return hud->getTargetLabel(); }
+    Label* getTargetCaption() const { return hud->getTargetCaption(); }
+    ProgressTimer* getScoreBar() const { return hud->getScoreBar(); }
+    Sprite* getStar(int index) const { return hud->getStar(index); }
 
 protected:
     MainGameScene() = default;
 
 private:
-    // The level-start, pause, win and lose panels.
-    void createPanels();
-    void showWinPanel(int stars);
-    void showLosePanel();
     // False when it waits for the end panel.
     bool showPausePanel();
+    // A step towards the end that holds the screen before the countdown.
+    void markEndUnderway();
 
-    void buildFrames(const char* frameName);
-    void buildLevelPlate(int level);
-    void buildTargetPlate();
-    void buildScorePlate();
-    void buildCounter();
-    void buildClockBar();
-    Label* makeLabel(const char* text, float size, SceneNode* parent, const Point& position, int z = 0);
-    void showTarget(int number, int value);
-    void setStarsEarned(int count);
-    void playBurst(SceneNode* plate);
-    void playMascot(const char* first, bool loop, float normalDelay);
     void refreshTimeBar(float percentage);
-    void fadeDimmer(float duration, int opacity);
-    void playEffect(const char* file) const;
     void playMusic() const;
     void doubleTime();
     void showInterstitialAdLater(float delay);
@@ -168,38 +161,17 @@ private:
     int currentMove = -1;
     int columns = 7;
     int rows = 7;
-    Sprite* scorePlate = nullptr;
-    Sprite* targetPlate = nullptr;
-    Sprite* levelPlate = nullptr;
     Board* board = nullptr;
-    StartGameTarget* startPanel = nullptr;
-    PauseGameLayer* pausePanel = nullptr;
-    Label* levelLabel = nullptr;
-    Label* targetLabel = nullptr;
-    Label* targetCaption = nullptr;
-    Label* scoreLabel = nullptr;
-    Label* counterLabel = nullptr;
-    Label* counterCaption = nullptr;
-    RectangleNode* dimmer = nullptr;
     int currentTarget = 0;
-    bool ending = false;
     bool lowWarned = false;
     float endCountdown = 0;
-    ProgressTimer* timeBar = nullptr;
-    ProgressTimer* scoreBar = nullptr;
-    Sprite* star1 = nullptr;
-    Sprite* star2 = nullptr;
-    Sprite* star3 = nullptr;
-    Sprite* lowerFrame = nullptr;
-    Sprite* upperFrame = nullptr;
-    Sprite* boardFrame = nullptr;
-    SkeletonAnimation* mascot = nullptr;
+    // The plates, labels, bars, stars, frames and mascot of the display.
+    std::unique_ptr<PlayScreenHud> hud;
+    // The veil, the panels over the screen and the glass under them.
+    std::unique_ptr<PlayScreenPanels> panels;
     // Zero-based; a win moves the progress on, a replay comes back to it.
     int playedLevel_ = 0;
-    // Raised by the first step towards the end (the fire after a knife cut a
-    // bomb, an expiring hourglass, the time or moves running out, no link
-    // left) and lowered only by a retry.
-    bool endUnderway_ = false;
+    LevelEnd levelEnd_ = LevelEnd::None;
 };
 
 // The running play screen (the last one initialised).

@@ -1,9 +1,10 @@
 #include "levelplay/PauseGameLayer.h"
 
+#include "common/GameSound.h"
+#include "common/SceneFactory.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/MainGameScene.h"
-#include "shell/MapScene.h"
 
 PauseGameLayer* PauseGameLayer::create() {
     return createAutoreleased<PauseGameLayer>([](PauseGameLayer& panel) { return panel.init(); });
@@ -33,7 +34,7 @@ void PauseGameLayer::onActionPerformed(EngineObject*, int actionId) {
         case kHomeAction: goHome(); return;
         default: return;
     }
-    playEffect(kPlaySound);
+    GameSound::playEffect(kPlaySound);
 }
 
 void PauseGameLayer::onBackPressed() {
@@ -44,6 +45,6 @@ void PauseGameLayer::onBackPressed() {
 
 void PauseGameLayer::goHome() {
     onDisappear();
-    fadeTo(MapScene::createScene());
-    playEffect(kPlaySound);
+    fadeToScene(SceneFactory::createMapScene());
+    GameSound::playEffect(kPlaySound);
 }

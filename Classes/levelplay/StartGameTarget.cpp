@@ -1,6 +1,7 @@
 #include "levelplay/StartGameTarget.h"
 
 #include "board/Board.h"
+#include "common/GameSound.h"
 #include "common/RectangleNode.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
@@ -10,7 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "levelplay/IStartGameTargetListener.h"
 #include "levelplay/UserData.h"
-#include "shell/ResourceManager.h"
+#include "resources/ResourceManager.h"
 
 namespace {
 constexpr Color3B ORANGE(255, 127, 0);
@@ -133,5 +134,5 @@ void StartGameTarget::onActionPerformed(EngineObject*, int actionId) {
     if (actionId != kPlayAction) return;
     flyOut();
     if (listener) listener->onStartGame();
-    playEffect(kPlaySound);
+    GameSound::playEffect(kPlaySound);
 }

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "common/GameAssert.h"
+#include "common/GameSound.h"
 #include "engine/io/SettingsStore.h"
 
 UserData theUserData;
 
 namespace {
+// The game's sounds, also those of the board below, ask the record whether
+// sound is on.
+const bool kSoundSwitchHandedDown = (GameSound::setSwitch([] { return theUserData.isSoundOn(); }), true);
+
 const char* const kSource = GAME_SOURCE("UserData");
 const char* const kKey = "Data";
 
@@ -42,7 +47,12 @@ std::int32_t readClamped(const std::uint8_t* at, std::int32_t low, std::int32_t 
 bool isLevel(int level) { return level >= 0 && level < UserData::kLevelCount; }
 }  // namespace
 
-UserData::UserData() { resetData(); }
+UserData::UserData() {
+    resetData();
+    // Once: the records a merge builds are UserData objects too.
+    static const bool mergeRuleSet = (SettingsStore::getInstance().setMergeRule(kKey, &UserData::mergeRecords), true);
+    (void)mergeRuleSet;
+}
 
 void UserData::setCurrentLevel(int level) {
     if (!GAME_ASSERT(isLevel(level), "E698989890", kSource)) return;
@@ -109,20 +119,64 @@ void UserData::resetData() {
 bool UserData::loadData() {
     std::vector<std::uint8_t> blob;
     if (!SettingsStore::getInstance().getBlob(kKey, blob) || blob.empty()) return false;
+    if (!readBlob(blob)) logError("UserData: the stored progress was damaged and has been mended");
+    return true;
+}
+
+bool UserData::readBlob(const std::vector<std::uint8_t>& blob) {
     // A short blob replaces only its own length; bytes past the record are not ours.
     std::uint8_t record[kRecordSize];
     encode(record);
     std::copy_n(blob.begin(), std::min<std::size_t>(blob.size(), kRecordSize), record);
-    if (!decode(record)) logError("UserData: the stored progress was damaged and has been mended");
-    return true;
+    return decode(record);
+}
+
+std::vector<std::uint8_t> UserData::toBlob() const {
+    std::vector<std::uint8_t> blob(kRecordSize);
+    encode(blob.data());
+    return blob;
 }
 
 void UserData::saveData() {
-    std::vector<std::uint8_t> blob(kRecordSize);
-    encode(blob.data());
+    const std::vector<std::uint8_t> ours = toBlob();
     SettingsStore& store = SettingsStore::getInstance();
-    store.setBlob(kKey, blob);
+    store.setBlob(kKey, ours);
     store.flush();
+    // Another copy's progress, merged in by the save, is this copy's from now on.
+    std::vector<std::uint8_t> stored;
+    if (!store.getBlob(kKey, stored) || stored == ours) return;
+    UserData merged;
+    merged.readBlob(stored);
+    absorb(merged);
+}
+
+std::vector<std::uint8_t> UserData::mergeRecords(const std::vector<std::uint8_t>& inFile,
+                                                 const std::vector<std::uint8_t>& ours) {
+    UserData theirs;
+    UserData merged;
+    theirs.readBlob(inFile);
+    merged.readBlob(ours);
+    // A record from before the level-lock migration holds no progress beyond it.
+    if (theirs.version == 0) return ours;
+    merged.absorb(theirs);
+    return merged.toBlob();
+}
+
+void UserData::absorb(const UserData& other) {
+    version = std::max(version, other.version);
+    for (int level = 0; level < kLevelCount; ++level) stars[level] = std::max(stars[level], other.stars[level]);
+    lastLevel = std::max(lastLevel, other.lastLevel);
+    (keepingSwitches_ ? storedFlags_ : flags) |= other.flags & kTutorials;
+    sorvelInstalled = sorvelInstalled || other.sorvelInstalled;
+}
+
+void UserData::keepStoredSwitches(bool keep) {
+    if (keep == keepingSwitches_) return;
+    if (keep)
+        storedFlags_ = flags;
+    else
+        flags = storedFlags_;
+    keepingSwitches_ = keep;
 }
 
 void UserData::CheckVersion() {
@@ -141,7 +195,7 @@ void UserData::setFlag(std::uint32_t bit, bool on) {
 void UserData::encode(std::uint8_t* record) const {
     std::fill(record, record + kRecordSize, 0);
     record[kVersionOffset] = version;
-    writeWord(record + kFlagsOffset, flags);
+    writeWord(record + kFlagsOffset, keepingSwitches_ ? storedFlags_ : flags);
     writeWord(record + kCurrentLevelOffset, static_cast<std::uint32_t>(currentLevel));
     writeWord(record + kLastLevelOffset, static_cast<std::uint32_t>(lastLevel));
     for (int level = 0; level < kLevelCount; ++level) {

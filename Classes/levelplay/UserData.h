@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The player's progress: current and highest unlocked level, the stars of
 // every level, the tutorials played and the sound switches. Every change is
 // written through at once as one 420-byte record under the settings key "Data".
-// Levels are indexed 0 to 99 here.
+// Levels are indexed 0 to 99 here. When another copy of the game saved into
+// the same folder meanwhile, a save merges with its record: progress only
+// grows (docs/formats/settings.md).
 class UserData {
 public:
     static constexpr int kLevelCount = 100;
@@ -56,6 +59,16 @@ public:
     // locked, and the record is saved as version 1.
     void CheckVersion();
 
+    // The bot mutes the game and skips tutorials for its own runs only: while
+    // kept, saves write the tutorial and sound switches as they were when
+    // keeping began, and ending it puts them back in play.
+    void keepStoredSwitches(bool keep);
+
+    // Two stored records made one: the stars of each level and the unlocked
+    // levels the higher, tutorials played in either, the rest `ours`.
+    static std::vector<std::uint8_t> mergeRecords(const std::vector<std::uint8_t>& inFile,
+                                                  const std::vector<std::uint8_t>& ours);
+
 private:
     static constexpr std::uint32_t kHandTutorial = 0x01;
     static constexpr std::uint32_t kKnifeTutorial = 0x02;
@@ -67,6 +80,13 @@ private:
 
     bool hasFlag(std::uint32_t bit) const { return (flags & bit) != 0; }
     void setFlag(std::uint32_t bit, bool on);
+    static constexpr std::uint32_t kTutorials = 0x0F;
+
+    // Takes in another record's progress by the rules of mergeRecords.
+    void absorb(const UserData& other);
+    // A stored blob over the new-record values; false when it was damaged.
+    bool readBlob(const std::vector<std::uint8_t>& blob);
+    std::vector<std::uint8_t> toBlob() const;
     void encode(std::uint8_t* record) const;
     // Reads a record, bringing every field back into its range; false when
     // something had to be mended.
@@ -78,6 +98,8 @@ private:
     std::int32_t lastLevel = 0;
     std::int32_t stars[kLevelCount];
     bool sorvelInstalled = false;
+    bool keepingSwitches_ = false;
+    std::uint32_t storedFlags_ = 0;
 };
 
 extern UserData theUserData;

@@ -1,6 +1,8 @@
 #include "levelplay/WinGameLayer.h"
 
+#include "common/GameSound.h"
 #include "common/RectangleNode.h"
+#include "common/SceneFactory.h"
 #include "common/StringHelper.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Scene.h"
@@ -8,7 +10,6 @@
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
 #include "services/EasyTrackerHelper.h"
-#include "shell/MapScene2.h"
 
 namespace {
 // Whether the last win panel built found a level after the one won.
@@ -31,7 +32,7 @@ void WinGameLayer::construct(IEndGameListener* endListener, int score, int stars
     addButton("next.png", kNextAction, container, Point(middle.x - 110, 220), 20);
     addButton("home.png", kHomeAction, container, Point(middle.x + 110, 220), 20);
     EasyTrackerHelper::trackView(getString("WinGame-Level-%d", theUserData.getCurrentLevel() + 1));
-    playMusic("sounds/winning.mp3");
+    GameSound::playMusic("sounds/winning.mp3", false);
 }
 
 void WinGameLayer::addStars(int stars) {
@@ -55,7 +56,7 @@ void WinGameLayer::onActionPerformed(EngineObject*, int actionId) {
 
 void WinGameLayer::goNext() {
     // A next level whose stage cannot be played leads to the map as well.
-    if (!hasNextLevel || !fadeTo(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
-        fadeTo(MapScene2::createScene());
-    playEffect(kClickSound);
+    if (!hasNextLevel || !fadeToScene(MainGameScene::createScene(theUserData.getCurrentLevel() + 1)))
+        fadeToScene(SceneFactory::createMapScene2());
+    GameSound::playEffect(kClickSound);
 }

@@ -13,6 +13,9 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
+    // Hands the builders of the scenes that live in upper folders (levels,
+    // tutorials, map pages) down to the screens below that lead to them.
+    static void connectScenes();
     // Every picture named by frame comes from these sheets.
     static void loadSpriteSheets();
 };

@@ -1,33 +1,30 @@
 #include "shell/MainMenuScene.h"
 
-#include <cstdlib>
-
+#include "common/GameSound.h"
 #include "common/MySkeletonAnimation.h"
+#include "common/SceneFactory.h"
 #include "controls/PopupButton.h"
+#include "engine/action/DelayTime.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/MoveActions.h"
-#include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionFade.h"
 #include "levelplay/UserData.h"
 #include "platform/HostBridge.h"
 #include "platform/HostClassPaths.h"
+#include "resources/DesignResolution.h"
+#include "resources/ResourceManager.h"
 #include "services/EasyTrackerHelper.h"
-#include "shell/DesignResolution.h"
 #include "shell/MapScene.h"
-#include "shell/ResourceManager.h"
-#include "shell/SceneFactory.h"
 
 namespace {
-constexpr float kFadeSeconds = 1.5f;
 constexpr float kSlideSeconds = 0.7f;
 constexpr float kSlideEaseRate = 0.5f;
 constexpr float kCloseInset = 34;
@@ -69,7 +66,7 @@ bool MainMenuScene::init() {
     mascot->setAnimation(0, "Pause", true);
     mascot->setPosition(80, l_bDesignForTablets ? 110 : 40);
     addChild(mascot, 10);
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playBackgroundMusic("sounds/background.ogg", true);
+    GameSound::playMusic("sounds/background.ogg", true);
 
     if (EventListenerKeyboard* keys = EventListenerKeyboard::create()) {
         keys->onKeyReleased = [this](KeyCode key, InputEvent* event) { onKeyReleased(key, event); };
@@ -124,9 +121,8 @@ void MainMenuScene::hidePromotion() {
 void MainMenuScene::onActionPerformed(EngineObject*, int actionId) {
     switch (actionId) {
         case PLAY:
-            if (Scene* map = MapScene::createScene())
-                Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, map));
-            if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect("sounds/effect2.ogg");
+            fadeToScene(MapScene::createScene());
+            GameSound::playEffect("sounds/effect2.ogg");
             break;
         case CLOSE_PROMOTION:
             hidePromotion();
@@ -143,8 +139,10 @@ void MainMenuScene::onActionPerformed(EngineObject*, int actionId) {
 void MainMenuScene::onKeyReleased(KeyCode key, InputEvent*) {
     if (key == KeyCode::Back || key == KeyCode::Backspace) {
         logDebug("You pressed back button");
+        // The program sees the engine end after this frame and leaves with
+        // status 0 through its own shutdown: leaving here, mid-frame, would
+        // skip it and lose what the frame still holds.
         Director::getInstance().end();
-        std::exit(0);
     }
     if (key == KeyCode::Home) logDebug("You pressed home button");
 }

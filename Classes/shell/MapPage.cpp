@@ -1,10 +1,11 @@
 #include "shell/MapPage.h"
 
+#include "common/GameSound.h"
 #include "common/RectangleNode.h"
+#include "common/SceneFactory.h"
 #include "common/StringHelper.h"
 #include "controls/PopupButton.h"
 #include "engine/action/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -14,25 +15,21 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/scene/TransitionSlideIn.h"
-#include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
+#include "resources/DesignResolution.h"
 #include "services/EasyTrackerHelper.h"
-#include "shell/DesignResolution.h"
 #include "shell/MapItem.h"
 
 namespace {
-constexpr float kFadeSeconds = 1.5f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kTopRowY = 804;
 constexpr float kRowSpacing = 151;
 constexpr float kColumnSpacing = 104;
 constexpr float kFirstColumnOffset = -156;
 
-Scene* levelScene(int level) { return dynamic_cast<Scene*>(MainGameScene::createScene(level)); }
+Scene* levelScene(int level) { return dynamic_cast<Scene*>(SceneFactory::createLevelScene(level)); }
 
-void playEffect(const char* file) {
-    if (theUserData.isSoundOn()) AudioEngine::getInstance().playEffect(file);
-}
+
 
 RectangleNode* shade(const Size& size, std::uint8_t opacity, const Point& position) {
     RectangleNode* node = RectangleNode::create(true);
@@ -144,19 +141,19 @@ void MapPage::onActionPerformed(EngineObject*, int actionId) {
     if (item->isUnlocked())
         openLevel(*item);
     else
-        playEffect("sounds/invalidlevelselect.mp3");
+        GameSound::playEffect("sounds/invalidlevelselect.mp3");
 }
 
 void MapPage::openLevel(const MapItem& item) {
     Scene* level = levelScene(item.getLevel());
     // A level whose play screen cannot be built is refused like a locked one.
     if (!level) {
-        playEffect("sounds/invalidlevelselect.mp3");
+        GameSound::playEffect("sounds/invalidlevelselect.mp3");
         showNotice(getString("Level %d cannot be opened", item.getLevel()));
         return;
     }
-    Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, level));
-    playEffect("sounds/validlevelselect.mp3");
+    fadeToScene(level);
+    GameSound::playEffect("sounds/validlevelselect.mp3");
     EasyTrackerHelper::trackEvent(layout_.className, "ChooseLevel", getString("Level %d", item.getLevel()),
                                   item.getStar());
 }
@@ -185,7 +182,7 @@ void MapPage::onKeyReleased(KeyCode key, InputEvent*) {
     }
     setVisible(false);
     go(layout_.back);
-    playEffect("sounds/effect2.ogg");
+    GameSound::playEffect("sounds/effect2.ogg");
 }
 
 MapItem* MapPage::findItem(int level) const {
@@ -200,7 +197,7 @@ void MapPage::go(const Destination& destination) {
     if (!next) return;
     Scene* shown = next;
     switch (destination.transition) {
-        case Transition::Fade: shown = TransitionFade::create(kFadeSeconds, next); break;
+        case Transition::Fade: shown = TransitionFade::create(kSceneFadeSeconds, next); break;
         case Transition::FromLeft: shown = TransitionSlideInL::create(kSlideSeconds, next); break;
         case Transition::FromRight: shown = TransitionSlideInR::create(kSlideSeconds, next); break;
         case Transition::None: break;

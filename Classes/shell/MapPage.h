@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneFactory.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Layer.h"
-#include "shell/SceneFactory.h"
 
 class EngineObject;
 class MapItem;

@@ -2,15 +2,14 @@
 
 #include "common/MySkeletonAnimation.h"
 #include "common/RectangleNode.h"
+#include "common/SceneFactory.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
+#include "engine/scene/Scene.h"
 #include "shell/MainMenuScene.h"
-#include "shell/SceneFactory.h"
 
 namespace {
 constexpr float kBackdropMargin = 150;
-constexpr float kFadeSeconds = 1.5f;
 }  // namespace
 
 Scene* SplashScene::createScene() { return wrapInScene(create()); }
@@ -49,6 +48,5 @@ void SplashScene::update(float dt) {
     secondsLeft_ -= dt;
     if (secondsLeft_ >= 0) return;
     unscheduleUpdate();
-    if (Scene* title = MainMenuScene::createScene())
-        Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, title));
+    fadeToScene(MainMenuScene::createScene());
 }

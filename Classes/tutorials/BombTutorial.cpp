@@ -31,7 +31,7 @@ void BombTutorial::showTiles() { showTile(bombRow, bombColumn); }
 Shape* BombTutorial::getBeganShape() const { return getShape(bombRow, bombColumn); }
 
 // Move-out is off: sliding off the bomb lets it go.
-Shape* BombTutorial::getMovedShape(Shape*) const { return getShape(bombRow, bombColumn); }
+Shape* BombTutorial::getMovedShape(Shape*) const { return getBeganShape(); }
 
 void BombTutorial::onStartGameCallback() { step = 1; }
 

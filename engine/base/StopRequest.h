@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-// A request from outside the game (SIGINT, SIGTERM) to end the program at the
+// A request from outside the game (SIGINT, SIGTERM, SIGHUP) to end the program at the
 // next frame, where no save is half written. The loops that step frames ask
 // for it; a signal handler may make it.
 class StopRequest {

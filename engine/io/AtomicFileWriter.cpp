@@ -1,5 +1,6 @@
 #include "engine/io/AtomicFileWriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/io/OutputFile.h"
+
 namespace {
+const char kTemporarySuffix[] = ".tmp.";
+
 // What open(..., 0644) would give: mkstemp makes 0600 and fchmod ignores the
 // umask, so the umask is applied here.
 constexpr mode_t kFileMode = 0644;
@@ -48,6 +53,25 @@ std::string parentOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Where a chain of symbolic links at `path` ends: saving there keeps the
+// links in place, still pointing at the saved file.
+bool followLinks(std::string& path, std::string& error) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) {
+            error = describeErrno("cannot read the link", path);
+            return false;
+        }
+        target.resize(static_cast<std::size_t>(length));
+        path = target[0] == '/' ? target : parentOf(path) + "/" + target;
+    }
+    error = "\"" + path + "\": too many levels of symbolic links";
+    return false;
+}
+
 // Makes the rename itself durable.
 bool syncDirectory(const std::string& directory, std::string& error) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -79,13 +103,41 @@ bool AtomicFileWriter::createDirectories(const std::string& directory, std::stri
     return true;
 }
 
-bool AtomicFileWriter::write(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+int AtomicFileWriter::removeLeftovers(const std::string& name) {
+    std::string path = name;
+    std::string ignored;
+    if (!followLinks(path, ignored)) return 0;
+    const std::string directory = parentOf(path);
+    const std::string prefix = path.substr(path.rfind('/') + 1) + kTemporarySuffix;
+    // mkostemp's six characters replace the X's.
+    const std::size_t length = prefix.size() + 6;
+    DIR* folder = ::opendir(directory.c_str());
+    if (!folder) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string file = entry->d_name;
+        if (file.size() == length && file.compare(0, prefix.size(), prefix) == 0 &&
+            ::unlink((directory + "/" + file).c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(folder);
+    return removed;
+}
+
+bool AtomicFileWriter::write(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error) {
+    std::string path = name;
+    if (!followLinks(path, error)) return false;
+    // A FIFO or a device there is not replaced by a file.
+    std::string notRegular = OutputFile::whyNotRegular(path);
+    if (!notRegular.empty()) {
+        error = "\"" + path + "\" is " + notRegular;
+        return false;
+    }
     std::string directory = parentOf(path);
-    if (!createDirectories(directory, error)) return false;
 
     // A name of its own, so that two processes saving into one directory
     // never write into, or rename away, each other's temporary file.
-    std::string temporary = path + ".tmp.XXXXXX";
+    std::string temporary = path + kTemporarySuffix + "XXXXXX";
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         error = describeErrno("cannot create", temporary);

@@ -15,8 +15,9 @@
 #ifndef PELLORY_RESOURCES_DIR
 #define PELLORY_RESOURCES_DIR ""
 #endif
-#ifndef PELLORY_INSTALLED_RESOURCES_DIR
-#define PELLORY_INSTALLED_RESOURCES_DIR ""
+// Where an installed program's content lies, relative to the program's folder.
+#ifndef PELLORY_CONTENT_FROM_PROGRAM
+#define PELLORY_CONTENT_FROM_PROGRAM ""
 #endif
 
 namespace {
@@ -37,15 +38,6 @@ std::string directoryOfExecutable() {
     std::string path(buffer, static_cast<std::size_t>(length));
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-const char* describeFileType(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a plain file";
 }
 
 // Reads to the end; a file that grows while read past the limit is refused.
@@ -74,6 +66,15 @@ std::string joinPath(const std::string& root, const std::string& name) {
 }
 }  // namespace
 
+const char* FileUtils::describeFileType(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
 FileUtils& FileUtils::getInstance() {
     static FileUtils instance;
     return instance;
@@ -81,13 +82,21 @@ FileUtils& FileUtils::getInstance() {
 
 FileUtils::FileUtils() : roots_(defaultSearchRoots()) {}
 
-std::vector<std::string> FileUtils::defaultSearchRoots() {
+std::vector<std::string> FileUtils::defaultSearchRoots() { return defaultSearchRoots(directoryOfExecutable()); }
+
+std::string FileUtils::contentBesideProgram(const std::string& programDirectory) {
+    const std::string fromProgram = PELLORY_CONTENT_FROM_PROGRAM;
+    if (programDirectory.empty() || fromProgram.empty()) return {};
+    return joinPath(programDirectory, fromProgram);
+}
+
+std::vector<std::string> FileUtils::defaultSearchRoots(const std::string& programDirectory) {
     std::vector<std::string> candidates;
     if (const char* fromEnvironment = std::getenv("PELLORY_RESOURCES_DIR")) candidates.emplace_back(fromEnvironment);
+    // An installed or unpacked program plays its own content, even on the
+    // machine that built it.
+    candidates.push_back(contentBesideProgram(programDirectory));
     candidates.emplace_back(PELLORY_RESOURCES_DIR);
-    candidates.emplace_back(PELLORY_INSTALLED_RESOURCES_DIR);
-    std::string programDirectory = directoryOfExecutable();
-    if (!programDirectory.empty()) candidates.push_back(programDirectory + "/../share/pellory/Resources");
 
     std::vector<std::string> roots;
     for (const std::string& candidate : candidates) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,16 +9,20 @@
 #include "engine/io/Value.h"
 
 // Finds content by the relative names the game uses ("stages/stage1.plist")
-// under the search roots: the source tree's Resources/, then the installed
-// copy, unless the program or a test sets its own roots.
+// under the search roots: the content installed beside the program, then the
+// source tree's Resources/, unless the program or a test sets its own roots.
 class FileUtils {
 public:
     static FileUtils& getInstance();
 
-    // $PELLORY_RESOURCES_DIR, the source tree's Resources/, the installed
-    // copy, then share/pellory/Resources beside the program; only those that
-    // exist, each once.
+    // $PELLORY_RESOURCES_DIR, the installed content beside the running
+    // program, then the source tree's Resources/; only those that exist,
+    // each once.
     static std::vector<std::string> defaultSearchRoots();
+    // The same for a program in `programDirectory`.
+    static std::vector<std::string> defaultSearchRoots(const std::string& programDirectory);
+    // Where the content of a program installed in `programDirectory` lies.
+    static std::string contentBesideProgram(const std::string& programDirectory);
 
     void setSearchRoots(std::vector<std::string> roots);
     const std::vector<std::string>& getSearchRoots() const { return roots_; }
@@ -33,6 +39,9 @@ public:
     // kMaxFileSize of them; false with the reason in `error` for anything
     // else (a directory, a FIFO, a device, a file that cannot be read).
     static bool readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
+
+    // "a directory", "a FIFO", ... for a file that is not a regular one.
+    static const char* describeFileType(mode_t mode);
 
     // Whole file contents; false (and a logged error) when it cannot be read.
     bool getData(const std::string& name, std::vector<std::uint8_t>& out) const;

@@ -64,7 +64,15 @@ void DesktopWindow::toggleFullscreen() {
 
 void DesktopWindow::noteSizeChanged() {
     if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) return;
-    SDL_GetWindowSize(window_, &settings_.width, &settings_.height);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width < kMinimumWidth || height < kMinimumHeight) {
+        SDL_SetWindowSize(window_, std::max(width, kMinimumWidth), std::max(height, kMinimumHeight));
+        SDL_GetWindowSize(window_, &width, &height);
+    }
+    settings_.width = width;
+    settings_.height = height;
 }
 
 Size DesktopWindow::getSizeInPoints() const {

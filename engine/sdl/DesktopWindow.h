@@ -36,8 +36,10 @@ public:
 
     void toggleFullscreen();
     bool isFullscreen() const;
-    // After SDL says the window's size changed: remembers it unless the
-    // window is fullscreen or maximised.
+    // After SDL says the window's size changed: a window manager that does
+    // not honour the minimum size (plain ones do not) has the window put
+    // back to it; then the size is remembered unless the window is
+    // fullscreen or maximised.
     void noteSizeChanged();
     // What to remember for the next start.
     WindowSettings getSettings() const { return settings_; }

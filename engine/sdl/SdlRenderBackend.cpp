@@ -38,9 +38,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createOffscreen(int width, i
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {}
+    : renderer_(renderer), surface_(surface), backdrop_(std::make_unique<SdlBarBackdrop>(renderer)) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
+    backdrop_.reset();
     // The renderer takes its textures with it.
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -70,6 +71,7 @@ TextureHandle SdlRenderBackend::createTexture(const Image& image) {
 void SdlRenderBackend::destroyTexture(TextureHandle handle) {
     auto it = textures_.find(handle);
     if (it == textures_.end()) return;
+    backgroundMirror_.forgetTexture(it->second);
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
@@ -77,15 +79,20 @@ void SdlRenderBackend::destroyTexture(TextureHandle handle) {
 void SdlRenderBackend::beginFrame(const FrameInfo& frame, const Color4B& clearColor) {
     frame_ = frame;
     frameFinished_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer_);
+    // Into the backdrop's texture when there are bars; else straight to the output.
+    if (!SdlBarBackdrop::hasBars(frame) || !backdrop_->begin(frame, clearColor)) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(renderer_);
+    }
 
-    // Bars around the picture stay clear.
-    if (frame.clipWidth <= 0 || frame.clipHeight <= 0) return;
-    SDL_Rect clip{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    // The picture's drawing stays inside it; its backdrop fills the bars.
+    bool clipped = frame.clipWidth > 0 && frame.clipHeight > 0;
+    SDL_Rect view = clipped ? SDL_Rect{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight}
+                            : SDL_Rect{0, 0, frame.outputWidth, frame.outputHeight};
+    backgroundMirror_.setView(view);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &view);
 }
 
 SDL_FPoint SdlRenderBackend::toPixels(const Point& p) const {
@@ -131,6 +138,7 @@ void SdlRenderBackend::drawQuads(const Texture* texture, BlendMode blend, const 
             out.tex_coord = SDL_FPoint{in.u, in.v};
         }
     }
+    backgroundMirror_.drawGaps(renderer_, sdlTexture, vertices_.data(), count);
     growQuadIndices(count);
     SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()),
                        quadIndices_.data(), static_cast<int>(count * 6));
@@ -207,6 +215,7 @@ void SdlRenderBackend::drawTriangles(PrimitiveMode mode, const Point* points, st
 }
 
 void SdlRenderBackend::endFrame() {
+    backdrop_->finish(backgroundMirror_.getBackgrounds());
     if (surface_) {
         SDL_RenderFlush(renderer_);
     } else {

@@ -8,11 +8,14 @@
 #include <SDL.h>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/sdl/SdlBackgroundMirror.h"
+#include "engine/sdl/SdlBarBackdrop.h"
 
 // Draws frames with an SDL_Renderer: into a window (accelerated when the
 // machine has it, in step with the display), or offscreen with the software
 // renderer into a surface, which needs no display and is what picture tests
-// and headless runs use.
+// and headless runs use. A background that stops short of the view goes on
+// in its mirror image; the bars around the picture show its backdrop.
 class SdlRenderBackend : public RenderBackend {
 public:
     // Null (with SDL's reason logged) when no renderer can be made.
@@ -52,10 +55,13 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
+    // Goes before the renderer, which takes its textures with it.
+    std::unique_ptr<SdlBarBackdrop> backdrop_;
     std::unordered_map<TextureHandle, SDL_Texture*> textures_;
     // Handles are never reused, so a stale one finds nothing.
     TextureHandle nextHandle_ = 1;
     FrameInfo frame_;
+    SdlBackgroundMirror backgroundMirror_;
     bool frameFinished_ = false;
     bool keepLastFrame_ = false;
     Image keptFrame_;

@@ -9,6 +9,7 @@
 #include "autoplay/MovePlanner.h"
 #include "board/Board.h"
 #include "board/IBoardEventListener.h"
+#include "board/IPlayScreen.h"
 #include "board/ItemType.h"
 #include "board/Stage.h"
 
@@ -49,12 +50,11 @@ struct BoardPictureFixture : AutoPlayFixture {
                 stage.frozenStatus[row * kSize + column] = letter == '#' ? 1 : 0;
             }
         }
-        Board* board = new Board(stage);
+        Board* board = Board::create(stage, listener);
         g_pBoard = board;
         board->construct(kSize, kSize, &listener, kindRows);
         board->updateFrozenStatusConfig(stage);
         scene()->addChild(board);
-        board->release();
         step(40);  // the first fall takes half a second
         return board;
     }
@@ -65,7 +65,7 @@ struct BoardPictureFixture : AutoPlayFixture {
         return cells;
     }
 
-    IBoardEventListener listener;
+    struct QuietScreen : IBoardEventListener, IPlayScreen {} listener;
     const ItemType* kindCells[kSize][kSize] = {};
     const ItemType** kindRows[kSize] = {};
 };

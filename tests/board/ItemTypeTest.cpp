@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/ItemType.h"
+#include "resources/ResourceManager.h"
 #include "support/LogCapture.h"
-#include "shell/ResourceManager.h"
 
 TEST(ItemType, CatalogueInIdOrder) {
     struct Row {

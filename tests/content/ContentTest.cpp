@@ -2,6 +2,8 @@
 // engine's own readers; the manifest the content tools build from is the list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <set>
@@ -15,6 +17,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/SpriteSheetData.h"
 #include "engine/particles/ParticleEmitterConfig.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "support/LogCapture.h"
 
@@ -99,6 +102,42 @@ TEST_F(ContentTest, EveryNameResolvesAndReads) {
         }
     }
     EXPECT_EQ(log.errorCount(""), 0u) << (log.lines.empty() ? "" : log.lines.front().second);
+}
+
+// A sprite drawn far larger than its sheet size filters the texels just
+// outside its frame into its edges: they repeat the frame's own edge, two
+// deep, so no neighbour's or gap's colour shows there.
+TEST_F(ContentTest, EverySheetFrameIsFramedByItsOwnEdgePixels) {
+    constexpr int kEdge = 2;
+    for (const Entry& e : entries) {
+        if (e.kind != "sheet") continue;
+        SCOPED_TRACE(e.name);
+        SpriteSheetData sheet;
+        ASSERT_TRUE(SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(e.name), e.name, sheet));
+        std::vector<std::uint8_t> bytes;
+        Image texture;
+        ASSERT_TRUE(FileUtils::getInstance().getData(sheet.textureFile, bytes));
+        ASSERT_TRUE(PngDecoder().decodeOffFrameThread(bytes, texture)) << sheet.textureFile;
+        auto texel = [&texture](int x, int y) {
+            const std::uint8_t* p = &texture.pixels[(static_cast<std::size_t>(y) * texture.width + x) * 4];
+            return std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]};
+        };
+        for (const SpriteFrameData& f : sheet.frames) {
+            const int x0 = static_cast<int>(f.rect.origin.x), y0 = static_cast<int>(f.rect.origin.y);
+            const int x1 = x0 + static_cast<int>(f.rect.size.width) - 1, y1 = y0 + static_cast<int>(f.rect.size.height) - 1;
+            ASSERT_TRUE(x0 >= kEdge && y0 >= kEdge && x1 + kEdge < texture.width && y1 + kEdge < texture.height)
+                << f.name << " has no room for its edge";
+            int wrong = 0;
+            for (int k = 1; k <= kEdge; ++k) {
+                for (int x = x0; x <= x1; ++x) wrong += (texel(x, y0 - k) != texel(x, y0)) + (texel(x, y1 + k) != texel(x, y1));
+                for (int y = y0 - kEdge; y <= y1 + kEdge; ++y) {
+                    int row = std::clamp(y, y0, y1);
+                    wrong += (texel(x0 - k, y) != texel(x0, row)) + (texel(x1 + k, y) != texel(x1, row));
+                }
+            }
+            EXPECT_EQ(wrong, 0) << f.name;
+        }
+    }
 }
 
 TEST_F(ContentTest, EverySkeletonHasTheAnimationsItsCallersPlay) {

@@ -56,6 +56,26 @@ TEST(FileUtils, DefaultRootsPutTheEnvironmentFirstAndDropMissingFolders) {
                             [&](const std::string& root) { return std::filesystem::canonical(root) == resources; }));
 }
 
+// An unpacked package on the machine that built it plays its own content,
+// not the source tree's.
+TEST(FileUtils, AProgramsOwnContentComesBeforeTheSourceTree) {
+    unsetenv("PELLORY_RESOURCES_DIR");
+    TemporaryDirectory prefix;
+    const std::string program = prefix.file("games");
+    const std::string content = FileUtils::contentBesideProgram(program);
+    ASSERT_FALSE(content.empty());
+    EXPECT_EQ(FileUtils::defaultSearchRoots(program), FileUtils::defaultSearchRoots(""))
+        << "no content beside the program: only the source tree";
+
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(content);
+    std::vector<std::string> roots = FileUtils::defaultSearchRoots(program);
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(std::filesystem::canonical(roots[0]), std::filesystem::canonical(prefix.file("share/games/pellory")));
+    EXPECT_EQ(std::filesystem::canonical(roots[1]),
+              std::filesystem::canonical(std::string(PELLORY_TEST_FIXTURES) + "/../../Resources"));
+}
+
 // Only a regular file of a sane size is read; anything else is refused at
 // once with the reason, never waited on or swallowed whole.
 TEST(FileUtils, ReadFileRefusesWhatIsNotAPlainFileOfASaneSize) {

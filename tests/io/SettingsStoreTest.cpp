@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "IoTestSupport.h"
 #include "engine/io/SettingsStore.h"
+#include "support/TestSeed.h"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
@@ -145,21 +147,82 @@ TEST(SettingsStore, DamagedFileIsSetAsideAndReadAsEmpty) {
     }
 }
 
-// Every damaged file gets a copy of its own beside the new one, however
-// many came before it.
-TEST(SettingsStore, EachDamagedFileKeepsItsOwnCopy) {
-    TemporaryDirectory directory;
-    const std::string file = directory.file("settings.dat");
-    const Bytes damaged[] = {Bytes{'o', 'n', 'e'}, Bytes{'t', 'w', 'o'}, Bytes{'t', 'h', 'r', 'e', 'e'}};
-    const std::string asides[] = {file + ".corrupt", file + ".corrupt.1", file + ".corrupt.2"};
-    for (int i = 0; i < 3; ++i) {
-        writeBytes(file, damaged[i]);
-        LogCapture log;
-        Bytes out;
-        EXPECT_FALSE(storeIn(directory.path).getBlob("Data", out));
-        EXPECT_TRUE(log.hasError("kept as \"" + asides[i] + "\"")) << joinedLines(log);
+// Every damaged file gets a copy of its own beside the new one, named in
+// order; however often it happens, only the newest five stay, and only as
+// many of them as fit in 16 MiB together (the newest always).
+TEST(SettingsStore, DamagedCopiesStayBoundedInNumberAndSize) {
+    const struct {
+        const char* what;
+        int damages;
+        std::size_t size;
+        std::vector<int> kept;
+    } cases[] = {
+        {"three small ones", 3, 3, {0, 1, 2}},
+        {"eight small ones", 8, 3, {3, 4, 5, 6, 7}},
+        {"three of 7 MiB", 3, 7 << 20, {1, 2}},
+        {"one of 20 MiB", 1, 20 << 20, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryDirectory directory;
+        const std::string file = directory.file("settings.dat");
+        auto copy = [&](int n) { return file + ".corrupt" + (n > 0 ? "." + std::to_string(n) : ""); };
+        writeBytes(directory.file("settings.dat.corrupt.notes"), {1});
+        for (int i = 0; i < c.damages; ++i) {
+            writeBytes(file, patterned(c.size, static_cast<std::uint8_t>(i)));
+            LogCapture log;
+            Bytes out;
+            EXPECT_FALSE(storeIn(directory.path).getBlob("Data", out));
+            EXPECT_TRUE(log.hasError("kept as \"" + copy(i) + "\"")) << joinedLines(log);
+        }
+        for (int n = 0; n < c.damages; ++n) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), n) != c.kept.end();
+            ASSERT_EQ(exists(copy(n)), kept) << copy(n);
+            if (kept) {
+                EXPECT_EQ(readBytes(copy(n)), patterned(c.size, static_cast<std::uint8_t>(n))) << copy(n);
+            }
+        }
+        EXPECT_TRUE(exists(directory.file("settings.dat.corrupt.notes"))) << "not a copy of the store's";
     }
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(readBytes(asides[i]), damaged[i]) << asides[i];
+}
+
+// What saves killed between creating their temporary file and renaming it
+// left behind goes at the next start; names not of that pattern stay.
+TEST(SettingsStore, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
+    TemporaryDirectory directory;
+    storeIn(directory.path).setBlob("Data", patterned(420, 4));
+    ASSERT_TRUE(SettingsStore::getInstance().flush());
+    const std::string leftovers[] = {"settings.dat.tmp.Ab3dE1", "settings.dat.tmp.zzzzzz"};
+    const std::string others[] = {"settings.dat.tmp.short", "other.dat.tmp.ABCDEF", "settings.dat.corrupt"};
+    for (const std::string& name : leftovers) writeBytes(directory.file(name), {1, 2});
+    for (const std::string& name : others) writeBytes(directory.file(name), {3});
+    Bytes out;
+    ASSERT_TRUE(storeIn(directory.path).getBlob("Data", out));
+    EXPECT_EQ(out, patterned(420, 4));
+    for (const std::string& name : leftovers) EXPECT_FALSE(exists(directory.file(name))) << name;
+    for (const std::string& name : others) EXPECT_TRUE(exists(directory.file(name))) << name;
+}
+
+// A settings file that is a link (say into a synced folder) stays one: the
+// save goes to the link's target, relative links included.
+TEST(SettingsStore, ASaveThroughALinkUpdatesItsTarget) {
+    TemporaryDirectory root;
+    std::filesystem::create_directories(root.file("synced"));
+    std::filesystem::create_directories(root.file("data"));
+    storeIn(root.file("synced")).setBlob("Data", patterned(420, 1));
+    ASSERT_TRUE(SettingsStore::getInstance().flush());
+    std::filesystem::rename(root.file("synced/settings.dat"), root.file("synced/record.dat"));
+    std::filesystem::create_symlink("../synced/record.dat", root.file("data/settings.dat"));
+
+    SettingsStore& store = storeIn(root.file("data"));
+    Bytes out;
+    ASSERT_TRUE(store.getBlob("Data", out));
+    store.setBlob("Data", patterned(420, 2));
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(root.file("data/settings.dat")));
+    EXPECT_EQ(readBytes(root.file("synced/record.dat")), readBytes(root.file("data/settings.dat")));
+    ASSERT_TRUE(storeIn(root.file("data")).getBlob("Data", out));
+    EXPECT_EQ(out, patterned(420, 2));
 }
 
 // A file that is there but cannot be read may well hold the player's whole
@@ -314,7 +377,7 @@ TEST(SettingsStore, KillDuringFlushLeavesOneWholeRecord) {
     using Clock = std::chrono::steady_clock;
     TemporaryDirectory directory;
     const Bytes records[] = {patterned(420, 1), patterned(96 * 1024, 2), patterned(160 * 1024, 3)};
-    const unsigned seed = static_cast<unsigned>(Clock::now().time_since_epoch().count());
+    const unsigned seed = testSeed(20270102);
     std::mt19937 random(seed);
     int seen[3] = {0, 0, 0};
     const int runs = 200;

@@ -6,7 +6,7 @@
 #include "engine/render/CountingRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "levelplay/UserData.h"
-#include "shell/DesignResolution.h"
+#include "resources/DesignResolution.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"

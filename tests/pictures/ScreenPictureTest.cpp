@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/sdl/DesktopServices.h"
@@ -23,7 +26,7 @@
 #include "levelplay/StartGameTarget.h"
 #include "levelplay/UserData.h"
 #include "platform/HostBridge.h"
-#include "shell/DesignResolution.h"
+#include "resources/DesignResolution.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MapScene.h"
 #include "shell/MapScene1.h"
@@ -131,18 +134,44 @@ protected:
 
     // Steps one more frame and compares a quarter-size copy of it with the
     // approved picture.
-    void expectPicture(const std::string& name) {
+    void expectPicture(const std::string& name) { expectPictureInOutput(name, kWidth, kHeight); }
+
+    // The same in an output of another shape, in the surface's top left
+    // corner: the screen fitted in, between bars.
+    void expectPictureInOutput(const std::string& name, int width, int height) {
+        lastFrame_ = drawFrame(Size(kWidth, kHeight), width, height);
+        expectMatchesApproved(lastFrame_, name);
+    }
+
+    // One frame with the view at its full `frame` size, drawn into an output
+    // of width x height in the surface's top left corner, and that output.
+    Image drawFrame(const Size& frame, int width, int height) {
         Director& d = Director::getInstance();
-        d.setFrameSize(Size(kWidth, kHeight));
+        d.setFrameSize(frame);
+        d.setOutputSize(Size(static_cast<float>(width), static_cast<float>(height)));
         step();
-        d.setFrameSize(Size(kWidth / 10, kHeight / 10));
-        Image frame;
-        ASSERT_TRUE(backend_->readLastFrame(frame));
-        PictureCompare::makeOpaque(frame);
-        Image small = PictureCompare::downscale(frame, kShrink);
+        d.setFrameSize(Size(frame.width / 10, frame.height / 10));
+        Image surface;
+        EXPECT_TRUE(backend_->readLastFrame(surface));
+        Image output{width, height, {}};
+        for (int y = 0; y < height && surface.width >= width; ++y) {
+            auto row = surface.pixels.begin() + static_cast<std::ptrdiff_t>(y) * surface.width * 4;
+            output.pixels.insert(output.pixels.end(), row, row + width * 4);
+        }
+        PictureCompare::makeOpaque(output);
+        return output;
+    }
+
+    // A quarter-size copy against the approved picture.
+    static void expectMatchesApproved(const Image& picture, const std::string& name) {
+        Image small = PictureCompare::downscale(picture, kShrink);
         PictureCompare::reduceColours(small, kColourStep);
         PictureCompare::expectMatchesApproved(small, PELLORY_TEST_FIXTURES "/pictures", name, kTolerance);
     }
+
+    // What the last compared picture showed, at full size.
+    Image lastFrame_;
+
 
 private:
     TemporaryDirectory data_;
@@ -187,6 +216,161 @@ TEST_F(ScreenPictureTest, Title) {
     show(MainMenuScene::createScene());
     step(3 * kSecond);
     expectPicture("title");
+}
+
+// A window of 1200 x 700 (here 540 x 315): two thirds of it are bars, and
+// they carry the screen's own colours, softened, not black.
+TEST_F(ScreenPictureTest, BarsOfAWideWindowShowTheScreensBackdrop) {
+    theUserData.setLastLevel(24);
+    ASSERT_NE(start(25), nullptr);
+    step(kSecond);
+    expectPictureInOutput("wide-window-winter-level", 540, 315);
+    const Image& frame = lastFrame_;
+    // The picture is 177 pixels wide in the middle; sample the bars well clear of it.
+    for (int x : {10, 100, 440, 530})
+        for (int y : {10, 150, 300}) {
+            const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+            EXPECT_GT(p[0] + p[1] + p[2], 150) << "bar pixel (" << x << ", " << y << ") is near black";
+        }
+}
+
+// Phones in portrait get the design of a tall screen (520 x 1060, shown
+// whole): whatever their shape, the rows at the top and bottom of the
+// screen show the game's own colours, never a black band.
+struct PhoneShape {
+    int width;
+    int height;
+};
+void PrintTo(const PhoneShape& shape, std::ostream* out) { *out << shape.width << "x" << shape.height; }
+const PhoneShape kPhones[] = {{390, 844}, {360, 800}, {412, 915}};
+
+class PhonePictureTest : public ScreenPictureTest, public ::testing::WithParamInterface<PhoneShape> {
+protected:
+    void SetUp() override {
+        ScreenPictureTest::SetUp();
+        Director::getInstance().setFrameSize(Size(static_cast<float>(GetParam().width),
+                                                  static_cast<float>(GetParam().height)));
+        DesignResolution::apply();
+        // The frames before the one looked at are drawn a tenth the size.
+        Director::getInstance().setFrameSize(Size(GetParam().width / 10.0f, GetParam().height / 10.0f));
+    }
+
+    // The outermost rows of the output (the bars) and of the design shown
+    // in it carry the screen's colours: hardly a pixel of them is black
+    // (the darkest, the ground under the start panel's dimmer, is 42 of 765).
+    // The first shape's pictures are approved as well, as `name`.
+    void expectEdgeRowsShowTheScreen(const std::string& screen, const std::string& name) {
+        const int width = GetParam().width, height = GetParam().height;
+        Image frame = drawFrame(Size(static_cast<float>(width), static_cast<float>(height)), width, height);
+        ASSERT_EQ(frame.height, height);
+        auto blackShare = [&](int y) {
+            int black = 0;
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+                black += p[0] + p[1] + p[2] < 20;
+            }
+            return static_cast<double>(black) / width;
+        };
+        const Size design = Director::getInstance().getDesignResolutionSize();
+        const float shown = design.height * std::min(width / design.width, height / design.height);
+        const int designTop = static_cast<int>(std::ceil((height - shown) / 2)) + 1;
+        const int designBottom = static_cast<int>((height + shown) / 2) - 2;
+        for (int y : {0, 2, designTop, designBottom, height - 3, height - 1})
+            EXPECT_LT(blackShare(y), 0.02) << screen << ": row " << y << " is black";
+        if (width == kPhones[0].width) expectMatchesApproved(frame, name);
+    }
+};
+
+TEST_P(PhonePictureTest, EveryScreenReachesTheTopAndBottomRows) {
+    show(MainMenuScene::createScene());
+    step(3 * kSecond);
+    expectEdgeRowsShowTheScreen("title", "phone-title");
+
+    theUserData.setLastLevel(24);
+    show(MapScene1::createScene());
+    expectEdgeRowsShowTheScreen("winter map page", "phone-map-page-2");
+    // Half way through the slide to the next page, two backgrounds side by side.
+    tap(findButton(Director::getInstance().getRunningScene(), 114));
+    step(9);
+    expectEdgeRowsShowTheScreen("pages sliding", "phone-pages-sliding");
+
+    ASSERT_NE(start(25), nullptr);
+    step(kSecond);
+    expectEdgeRowsShowTheScreen("winter level", "phone-winter-level");
+
+    ASSERT_NE(open(5), nullptr);
+    step(kSecond);
+    expectEdgeRowsShowTheScreen("summer level's start panel", "phone-start-panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, PhonePictureTest, ::testing::ValuesIn(kPhones));
+
+// The relative luminance of an sRGB colour.
+double luminance(const std::uint8_t* p) {
+    auto linear = [](std::uint8_t c) {
+        double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+}
+
+// White text against what is behind it: the lightest of the pixels 2 to 4
+// pixels clear of its glyphs (their soft edges left out), in its box.
+double contrastBehind(const Image& frame, Label* label) {
+    const Size& size = label->getContentSize();
+    AffineTransform t = label->getNodeToWorldTransform();
+    Point low = t.apply(Point(0, 0)), high = t.apply(Point(size.width, size.height));
+    const int x0 = std::max(0, static_cast<int>(low.x)), x1 = std::min(frame.width, static_cast<int>(high.x) + 1);
+    const int y0 = std::max(0, frame.height - static_cast<int>(high.y) - 1);
+    const int y1 = std::min(frame.height, frame.height - static_cast<int>(low.y) + 1);
+    auto at = [&frame](int x, int y) { return &frame.pixels[(static_cast<std::size_t>(y) * frame.width + x) * 4]; };
+    auto isGlyph = [&](int x, int y) {
+        const std::uint8_t* p = at(x, y);
+        return std::min({p[0], p[1], p[2]}) > 225 && std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 16;
+    };
+    std::vector<double> behind;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            int nearest = 99;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    int gx = x + dx, gy = y + dy;
+                    if (gx >= x0 && gx < x1 && gy >= y0 && gy < y1 && isGlyph(gx, gy))
+                        nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
+                }
+            if (nearest >= 2 && nearest <= 4) behind.push_back(luminance(at(x, y)));
+        }
+    if (behind.empty()) return 0;
+    std::sort(behind.begin(), behind.end());
+    return 1.05 / (behind[behind.size() * 95 / 100] + 0.05);
+}
+
+void collectLabels(SceneNode* node, std::vector<Label*>& labels) {
+    if (!node->isVisible()) return;
+    if (auto* label = dynamic_cast<Label*>(node)) labels.push_back(label);
+    for (SceneNode* child : node->getChildren()) collectLabels(child, labels);
+}
+
+// Every label of the head-up display (above the board's top at 628) keeps
+// a contrast of at least 4.5 : 1 with what is behind it, in both dresses.
+TEST_F(ScreenPictureTest, HudLabelsStandOutInBothDresses) {
+    for (int level : {5, 21, 40}) {
+        SCOPED_TRACE(level);
+        theUserData.setLastLevel(level - 1);
+        MainGameScene* screen = start(level);
+        ASSERT_NE(screen, nullptr);
+        step(kSecond);
+        Image frame = drawFrame(Size(kWidth, kHeight), kWidth, kHeight);
+        std::vector<Label*> labels;
+        collectLabels(screen, labels);
+        int measured = 0;
+        for (Label* label : labels) {
+            if (label->getString().empty() || label->getNodeToWorldTransform().apply(Point(0, 0)).y < 628) continue;
+            ++measured;
+            EXPECT_GE(contrastBehind(frame, label), 4.5) << "\"" << label->getString() << "\"";
+        }
+        EXPECT_EQ(measured, 7) << "LV., the level, the target's caption and number, the score, the counter's";
+    }
 }
 
 TEST_F(ScreenPictureTest, FirstMapPage) {

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/scene/TransitionFade.h"
@@ -12,6 +10,7 @@
 #include "shell/MapScene3.h"
 #include "shell/MapScene4.h"
 #include "shell/MapScene5.h"
+#include "support/LogCapture.h"
 #include "support/PlaythroughFixture.h"
 #include "tutorials/HandTutorial.h"
 #include "tutorials/Tutorial.h"
@@ -154,15 +153,14 @@ TEST_F(BackKeyTest, TheBackKeysLeadBackThroughEveryScreenAndFinallyOut) {
     EXPECT_FALSE(losePanel(level)->isVisible());
     ASSERT_NE(arrive<MapScene>(Arrival::Fade), nullptr);
 
-    // Back to the title, and from there out of the program.
+    // Back to the title, and from there out of the program: the engine ends
+    // and the program leaves after the frame.
     press(KeyCode::Back);
     ASSERT_NE(arrive<MainMenuScene>(Arrival::Fade), nullptr);
-    EXPECT_EXIT(
-        {
-            setLogSink([](LogChannel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-            press(KeyCode::Back);
-        },
-        testing::ExitedWithCode(0), "You pressed back button");
+    LogCapture log;
+    press(KeyCode::Back);
+    EXPECT_TRUE(log.has("You pressed back button"));
+    EXPECT_TRUE(Director::getInstance().isEnded());
 }
 
 }  // namespace

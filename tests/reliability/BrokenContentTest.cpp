@@ -16,8 +16,8 @@
 #include "engine/sdl/SdlFontRasterizer.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "levelplay/WinGameLayer.h"
+#include "resources/ResourceManager.h"
 #include "shell/AppDelegate.h"
-#include "shell/ResourceManager.h"
 #include "support/PlaythroughFixture.h"
 #include "tutorials/HandTutorial.h"
 

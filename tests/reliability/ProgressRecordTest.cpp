@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/PlaythroughFixture.h"
 #include "support/TemporaryDirectory.h"
+#include "support/TestSeed.h"
 #include "tutorials/HandTutorial.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(ProgressRecordTest, AKillDuringASaveLeavesAWholeRecord) {
 
     // (first level's stars, last level's stars) of every state a save can leave.
     const std::set<std::pair<int, int>> valid = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}};
-    const unsigned seed = static_cast<unsigned>(Clock::now().time_since_epoch().count());
+    const unsigned seed = testSeed(20270103);
     std::mt19937 random(seed);
     std::set<std::pair<int, int>> seen;
     const auto deadline = Clock::now() + std::chrono::seconds(4);

@@ -102,7 +102,7 @@ TEST_F(ProgramTest, NumbersWithBlanksAndAScriptThatIsNoFileAreRefused) {
     }
 }
 
-// SIGTERM or SIGINT ends a run without a window at the next frame, its
+// SIGTERM, SIGINT or SIGHUP ends a run without a window at the next frame, its
 // record whole, with the status a shell gives a program the signal ended.
 TEST_F(ProgramTest, StopSignalsEndHeadlessAndBotRunsPromptly) {
     using Clock = std::chrono::steady_clock;
@@ -112,6 +112,7 @@ TEST_F(ProgramTest, StopSignalsEndHeadlessAndBotRunsPromptly) {
     } cases[] = {
         {{"--headless", "--fixed-dt"}, SIGTERM},
         {{"--headless"}, SIGINT},
+        {{"--headless"}, SIGHUP},
         {{"--autoplay", "--level", "2", "--runs", "100000"}, SIGTERM},
         {{"--autoplay", "--level", "2", "--runs", "100000"}, SIGINT},
     };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -142,6 +143,10 @@ TEST_F(PictureTest, DesignSpaceIsScaledIntoTheViewportAndClippedToIt) {
     // An 80 x 80 design shown whole in the 160 x 96 frame: scale 1.2, bars
     // of 32 pixels left and right.
     Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    // The design is drawn all over (the arrow leaves gaps), in the clear colour.
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, {{0, 0}, {80, 0}, {80, 80}, {0, 80}},
+                                        Color4F(40 / 255.0f, 40 / 255.0f, 48 / 255.0f, 1)),
+                      -1);
     Sprite* cover = addSprite(scene(), Point(40, 40));
     cover->setScale(20);
     Sprite* corner = Sprite::create("pictures/arrow.png");
@@ -150,8 +155,9 @@ TEST_F(PictureTest, DesignSpaceIsScaledIntoTheViewportAndClippedToIt) {
 
     Image frame = renderFrame();
     for (int y : {0, 50, 95}) {
-        EXPECT_TRUE(isBackground(pixelAt(frame, 31, y))) << "left bar at " << y;
-        EXPECT_TRUE(isBackground(pixelAt(frame, 128, y))) << "right bar at " << y;
+        // The bars carry the picture's backdrop, not the clear colour.
+        EXPECT_FALSE(isBackground(pixelAt(frame, 31, y))) << "left bar at " << y;
+        EXPECT_FALSE(isBackground(pixelAt(frame, 128, y))) << "right bar at " << y;
         EXPECT_FALSE(isBackground(pixelAt(frame, 32, y))) << "inside at " << y;
         EXPECT_FALSE(isBackground(pixelAt(frame, 127, y))) << "inside at " << y;
     }
@@ -164,6 +170,90 @@ TEST_F(PictureTest, DesignSpaceIsScaledIntoTheViewportAndClippedToIt) {
     // spreads over the two lowest rows of the viewport.
     int bandRed = std::max(pixelAt(frame, 33, 0).r, pixelAt(frame, 33, 1).r);
     EXPECT_GT(bandRed, 120) << "the yellow bottom row lands at the viewport's bottom";
+}
+
+TEST_F(PictureTest, BarsShowThePictureEnlargedSoftenedAndDimmed) {
+    // An 80 x 80 design, red above and blue below, shown whole in the
+    // 160 x 96 frame: its bars of 32 pixels take the colours beside them.
+    Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, {{0, 40}, {80, 40}, {80, 80}, {0, 80}},
+                                        Color4F(1, 0, 0, 1)));
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, {{0, 0}, {80, 0}, {80, 40}, {0, 40}},
+                                        Color4F(0, 0, 1, 1)));
+
+    Image frame = renderFrame();
+    for (int x : {0, 16, 143, 159}) {
+        Color4B upper = pixelAt(frame, x, 85), lower = pixelAt(frame, x, 10);
+        EXPECT_GT(upper.r, 100) << "bar above the middle at x " << x;
+        EXPECT_LT(upper.b, 40) << "bar above the middle at x " << x;
+        EXPECT_GT(lower.b, 100) << "bar below the middle at x " << x;
+        EXPECT_LT(lower.r, 40) << "bar below the middle at x " << x;
+        // Dimmed, so that the picture stands in front.
+        EXPECT_LT(upper.r, 200) << x;
+        EXPECT_LT(lower.b, 200) << x;
+    }
+    // The picture itself is drawn as ever.
+    EXPECT_EQ(pixelAt(frame, 40, 85), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pixelAt(frame, 120, 10), Color4B(0, 0, 255, 255));
+}
+
+TEST_F(PictureTest, ABackgroundShortOfTheViewGoesOnInItsMirrorImage) {
+    // An 80 x 80 design (1.2 pixels a point) and the arrow 48 points high in
+    // the middle, from 19.2 to 76.8 pixels up: as a background (over twice
+    // the view's width) it goes on above and below, the other way up.
+    Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    // How far apart two rows of the view (x 32 to 127) are, as the mean
+    // difference of a channel, and how many of the first one's pixels are drawn.
+    struct RowMatch {
+        double difference;
+        int drawn;
+    };
+    auto compareRows = [](const Image& frame, int y1, int y2) {
+        RowMatch match{0, 0};
+        for (int x = 32; x < 128; ++x) {
+            Color4B a = pixelAt(frame, x, y1), b = pixelAt(frame, x, y2);
+            match.difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            match.drawn += !isBackground(a);
+        }
+        match.difference /= 96 * 3;
+        return match;
+    };
+    Sprite* background = addSprite(scene(), Point(40, 40));
+    background->setScale(8, 3);
+    Image frame = renderFrame();
+    for (int k : {2, 5, 10, 15}) {
+        RowMatch above = compareRows(frame, 77 + k, 76 - k);
+        EXPECT_LT(above.difference, 12) << k << " rows above the top edge";
+        RowMatch below = compareRows(frame, 19 - k, 20 + k);
+        EXPECT_LT(below.difference, 12) << k << " rows below the bottom edge";
+        EXPECT_GT(above.drawn + below.drawn, 10) << k;
+    }
+
+    // As wide as the view it is no background: the gaps stay clear.
+    background->setScale(3, 3);
+    frame = renderFrame();
+    EXPECT_EQ(compareRows(frame, 80, 80).drawn, 0);
+    EXPECT_EQ(compareRows(frame, 15, 15).drawn, 0);
+}
+
+TEST_F(PictureTest, BarsShowTheBackgroundWithoutWhatStandsBeforeIt) {
+    // A background (the arrow, over twice the view's width) and a red
+    // square in front of it filling the middle of the view.
+    Director::getInstance().setDesignResolutionSize(80, 80, ResolutionPolicy::ShowAll);
+    addSprite(scene(), Point(40, 40))->setScale(8, 6);
+    scene()->addChild(ShapeNode::create(PrimitiveMode::TriangleFan, {{10, 10}, {70, 10}, {70, 70}, {10, 70}},
+                                        Color4F(1, 0, 0, 1)));
+    Image frame = renderFrame();
+    EXPECT_EQ(pixelAt(frame, 80, 48), Color4B(255, 0, 0, 255));
+    int red = 0, drawn = 0;
+    for (int x : {0, 10, 20, 30, 129, 140, 150, 159})
+        for (int y = 0; y < 96; y += 4) {
+            Color4B c = pixelAt(frame, x, y);
+            red += c.r > 100 && c.g < 60 && c.b < 60;
+            drawn += !isBackground(c);
+        }
+    EXPECT_EQ(red, 0) << "the red square blurred into the bars";
+    EXPECT_GT(drawn, 100) << "the bars show the background";
 }
 
 TEST_F(PictureTest, FadeHalfWayShowsTheOutgoingSceneHalfCovered) {

@@ -14,6 +14,7 @@
 #include "services/EasyTrackerHelper.h"
 #include "services/FacebookInterface.h"
 #include "shell/MainMenuScene.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -77,9 +78,15 @@ TEST_F(HostBridgeTest, WrappersPassTheirArgumentsInOrder) {
     EXPECT_EQ(FacebookInterface::getStatus(4), "status 4");
 }
 
+// The game reads the host's text and does nothing with it; a null text
+// reads as empty.
 TEST_F(HostBridgeTest, NativeCallbackAcceptsAnyText) {
+    LogCapture log;
     Java_com_tolmar_quandel_FacebookConnectPlugin_nativeCallback(nullptr, nullptr, 2, "done");
     Java_com_tolmar_quandel_FacebookConnectPlugin_nativeCallback(nullptr, nullptr, -1, nullptr);
+    EXPECT_TRUE(log.has("Facebook call-back 2: done"));
+    EXPECT_TRUE(log.has("Facebook call-back -1: "));
+    EXPECT_EQ(log.errorCount(""), 0u);
 }
 
 std::vector<std::string> readLines(const std::string& path) {

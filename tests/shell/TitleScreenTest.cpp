@@ -2,8 +2,6 @@
 
 #include <stdlib.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
-#include "shell/DesignResolution.h"
+#include "resources/DesignResolution.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MapScene.h"
 #include "support/LogCapture.h"
@@ -269,22 +267,18 @@ TEST_F(TitleTest, HomeKeyOnlyLogs) {
     EXPECT_EQ(settledLayer<MainMenuScene>(), title);
 }
 
-using TitleDeathTest = TitleTest;
-
-TEST_F(TitleDeathTest, BackKeyEndsTheEngineAndTheProgramWithStatusZero) {
+// The program leaves after the frame, through its own shutdown (the
+// playthrough tests run it so); nothing leaves from inside the key handler.
+TEST_F(TitleTest, BackKeyEndsTheEngine) {
     for (KeyCode key : {KeyCode::Back, KeyCode::Backspace}) {
         SCOPED_TRACE(static_cast<int>(key));
         ASSERT_NE(showTitle(), nullptr);
-        EXPECT_EXIT(
-            {
-                setLogSink([](LogChannel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-                std::atexit([] {
-                    if (Director::getInstance().isEnded()) std::fputs("engine ended\n", stderr);
-                });
-                director().dispatchKey(key, true);
-                director().dispatchKey(key, false);
-            },
-            testing::ExitedWithCode(0), "You pressed back button.*engine ended");
+        LogCapture log;
+        director().dispatchKey(key, true);
+        director().dispatchKey(key, false);
+        EXPECT_TRUE(log.has("You pressed back button"));
+        EXPECT_TRUE(director().isEnded());
+        director().reset();
     }
 }
 

@@ -6,8 +6,8 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/sdl/SdlFontRasterizer.h"
 #include "engine/sdl/SdlImageDecoder.h"
+#include "resources/ResourceManager.h"
 #include "shell/AppDelegate.h"
-#include "shell/ResourceManager.h"
 
 // Whether the real fonts are drawn; some screens are tested without them.
 enum class Fonts { Drawn, NotDrawn };
@@ -21,9 +21,11 @@ inline void installDecoders(Fonts fonts) {
         FontRasterizer::setInstance(std::make_unique<SdlFontRasterizer>());
 }
 
-// Every sprite sheet and the shared skeletons, as start-up loads them. The
-// shared data is read once a run: as in the game, it lives until the end.
+// Every sprite sheet, the shared skeletons and the scenes' builders, as
+// start-up loads them. The shared data is read once a run: as in the game,
+// it lives until the end.
 inline void loadGameContent() {
     if (!g_pGameNameData) ResourceManager::LoadResources();
     AppDelegate::loadSpriteSheets();
+    AppDelegate::connectScenes();
 }

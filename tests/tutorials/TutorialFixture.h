@@ -47,6 +47,7 @@ protected:
         theUserData.setLastLevel(UserData::kLevelCount - 1);
         for (const char* sheet : {"background.plist", "maingameitem.plist", "popup.plist"})
             SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        AppDelegate::connectScenes();
     }
     void TearDown() override {
         EngineFixture::TearDown();

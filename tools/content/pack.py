@@ -3,7 +3,28 @@ the texture PNG and its XML property list."""
 import os
 from PIL import Image
 
-PAD = 2  # transparent gap between frames, so filtering never bleeds
+# Each frame is framed by copies of its own edge pixels, so a sprite drawn
+# far larger than its sheet size filters its own colours at its edges, never
+# a neighbour's or the transparent gap's; a transparent gap still parts the
+# copies.
+EDGE = 2
+PAD = 2
+
+
+def extrude(crop):
+    """The picture with its outermost rows and columns repeated EDGE times around it."""
+    w, h = crop.size
+    out = Image.new('RGBA', (w + 2 * EDGE, h + 2 * EDGE), (0, 0, 0, 0))
+    out.paste(crop, (EDGE, EDGE))
+    for k in range(EDGE):
+        out.paste(crop.crop((0, 0, w, 1)), (EDGE, k))
+        out.paste(crop.crop((0, h - 1, w, h)), (EDGE, EDGE + h + k))
+    left = out.crop((EDGE, 0, EDGE + 1, h + 2 * EDGE))
+    right = out.crop((EDGE + w - 1, 0, EDGE + w, h + 2 * EDGE))
+    for k in range(EDGE):
+        out.paste(left, (k, 0))
+        out.paste(right, (EDGE + w + k, 0))
+    return out
 
 
 def trim_box(im):
@@ -26,7 +47,7 @@ def trim_box(im):
 
 
 def _pack(sizes, width):
-    """Shelf packing, tallest first; returns positions and the used height."""
+    """Shelf packing, tallest first; returns the slots' positions and the used height."""
     order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0]))
     pos = [None] * len(sizes)
     x = y = shelf = 0
@@ -48,7 +69,7 @@ def pack(frames, texture_path, plist_path):
         im = Image.open(src).convert('RGBA')
         box = trim_box(im)
         pieces.append((name, im.size, box, im.crop(box)))
-    sizes = [p[3].size for p in pieces]
+    sizes = [(w + 2 * EDGE, h + 2 * EDGE) for w, h in (p[3].size for p in pieces)]
     area = sum((w + PAD) * (h + PAD) for w, h in sizes)
     widest = max(w for w, _ in sizes)
     best = None
@@ -63,7 +84,8 @@ def pack(frames, texture_path, plist_path):
     sheet = Image.new('RGBA', (tw, th), (0, 0, 0, 0))
     entries = []
     for (name, (W, H), (x0, y0, x1, y1), crop), (x, y) in zip(pieces, pos):
-        sheet.paste(crop, (x, y))
+        sheet.paste(extrude(crop), (x, y))
+        x, y = x + EDGE, y + EDGE
         w, h = crop.size
         ox = (x0 + w / 2.0) - W / 2.0
         oy = H / 2.0 - (y0 + h / 2.0)

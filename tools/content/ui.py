@@ -26,8 +26,9 @@ def star_path(cx, cy, r1, r2, n=5, rot=-90):
     return 'M' + ' L'.join(pts) + ' Z'
 
 
-def snow_cap(x, y, w, seed=1):
-    """A lumpy line of snow lying on an edge that starts at (x, y)."""
+def snow_cap(x, y, w, seed=1, drop=6):
+    """A lumpy line of snow lying on an edge that starts at (x, y), hanging
+    up to 12 + drop below it."""
     rnd = random.Random(seed)
     d = 'M%g %g ' % (x, y + 6)
     n = max(3, int(w / 26))
@@ -39,11 +40,15 @@ def snow_cap(x, y, w, seed=1):
     for k in range(n, 0, -1):
         x0 = x + w * k / n
         x1 = x + w * (k - 1) / n
-        d += 'Q%g %g %g %g ' % ((x0 + x1) / 2, y + 12 + rnd.random() * 6, x1, y + 8)
+        d += 'Q%g %g %g %g ' % ((x0 + x1) / 2, y + 12 + rnd.random() * drop, x1, y + 8)
     return path(d + 'Z', '#ffffff', '#9cc8e0', 2.5)
 
 
 # ------------------------------------------------------------ screens
+
+# Half the width of the screen's middle that no tree stands in.
+CLEAR_MIDDLE = 200
+
 
 def scenery(w, h, winter=False, seed=3):
     rnd = random.Random(seed)
@@ -78,7 +83,11 @@ def scenery(w, h, winter=False, seed=3):
         # trees on the two far rows
         if i < 2:
             for t in range(3):
-                tx = rnd.uniform(20, w - 20)
+                # trees grow on either side: the title's logo and play button stand in the middle
+                side = w / 2 - CLEAR_MIDDLE - 20
+                tx = 20 + rnd.uniform(0, 2 * side)
+                if tx > 20 + side:
+                    tx += 2 * CLEAR_MIDDLE
                 ty = y0 - 8
                 sc = 0.8 if i == 0 else 1.1
                 b += tree(tx, ty, sc, winter, rnd)
@@ -141,11 +150,13 @@ def board_frame():
 
 # ------------------------------------------------------------ plates
 
-def plate(w, h, winter, inner=None, r=22, body=None):
-    """A rounded wooden (or icy) plate with an optional inner panel (x, y, w, h) in picture space.
+def plate(w, h, winter, wells=(), r=22, body=None, icicles=()):
+    """A rounded wooden (or icy) plate with dark wells (x, y, w, h) behind its labels.
 
     The plate fills the top `body` rows of the picture; the rows below stay
-    clear, which lifts the plate while its children keep their places.
+    clear, which lifts the plate while its children keep their places. The
+    wells are dark enough that the white labels on them read at a contrast
+    of at least 4.5 : 1 in both dresses; snow and icicles keep off them.
     """
     body = body or h
     base, dark, light = (ICE, ICE_D, ICE_L) if winter else (WOOD, WOOD_D, WOOD_L)
@@ -154,17 +165,17 @@ def plate(w, h, winter, inner=None, r=22, body=None):
     b = rect(3, 3, w - 6, body - 6, r, 'url(#%s)' % gid, dark, 5)
     b += path('M%g 10 Q%g 6 %g 10' % (r, w / 2, w - r), 'none',
               extra='stroke="#ffffff" stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"')
-    if inner:
-        x, y, iw, ih = inner
-        b += rect(x, y, iw, ih, min(ih, iw) / 2.2, shade(dark, 0.9), shade(dark, 0.6), 2.5, 'fill-opacity="0.75"')
     if winter:
         # a plate too low for a cap of snow keeps its label clear with a thin rim of it
-        b += snow_cap(6, 4, w - 12, seed=w) if body >= 60 else rect(r, 2, w - 2 * r, 5, 2.5, '#ffffff', '#9cc8e0', 1.5)
-        # icicles hang inside the plate's rows, not into the clear ones below
-        b += ''.join(path('M%g %g l4 9 l4 -9 Z' % (x, body - 12), '#e6f7ff', '#7fb8d8', 1.5)
-                     for x in (w * 0.2, w * 0.55, w * 0.8))
+        b += snow_cap(6, 3, w - 12, seed=w, drop=2) if body >= 60 else rect(r, 2, w - 2 * r, 5, 2.5, '#ffffff', '#9cc8e0', 1.5)
+        b += ''.join(path('M%g %g l4 9 l4 -9 Z' % (x, body - 12), '#e6f7ff', '#7fb8d8', 1.5) for x in icicles)
+    for x, y, iw, ih in wells:
+        b += rect(x, y, iw, ih, min(ih, iw) / 2.2, WELL_WINTER if winter else WELL, shade(dark, 0.6), 2.5)
     return doc(w, h, b, defs=defs)
 
+
+# behind white text: relative luminance 0.05 and 0.10, so 10.8 : 1 and 6.8 : 1
+WELL, WELL_WINTER = '#5a3418', '#2e5f82'
 
 # The plates' sizes follow the places their children are given: each label,
 # button and bar keeps its point from the plate's lower left corner, so the
@@ -179,18 +190,21 @@ COUNTER_BOX = (84, 90)
 def level_plate(winter):
     # label strip round y 29 from below; the buttons at y 95 stand on the plate's upper edge
     w, h, body = LEVEL_PLATE
-    return plate(w, h, winter, inner=(10, h - 29 - 13, w - 20, 26), r=20, body=body)
+    return plate(w, h, winter, wells=[(10, h - 29 - 14, w - 20, 28)], r=20, body=body)
 
 
 def target_plate(winter):
+    # the caption round y 65 from below, the target round y 28; icicles hang below the target
     w, h, body = TARGET_PLATE
-    return plate(w, h, winter, inner=(30, h - 28 - 18, 140, 36), body=body)
+    return plate(w, h, winter, wells=[(28, h - 65 - 16, 144, 31), (30, h - 28 - 18, 140, 36)], body=body,
+                 icicles=(w * 0.2, w * 0.55, w * 0.8))
 
 
 def score_plate(winter):
-    # the bar's slot round y 31 from below; the stars and the owl stand above the plate
+    # the bar round y 31 from below in a slot as high as the plate, so that
+    # the score's digits (from y 20 to 37) stand on it; the stars and the owl stand above the plate
     w, h, body = SCORE_PLATE
-    return plate(w, h, winter, inner=(10, h - 31 - 10, 142, 20), r=14, body=body)
+    return plate(w, h, winter, wells=[(10, 3, 142, body - 6)], r=14, body=body)
 
 
 def bar(w, h, c1, c2, outline, gloss=True):
@@ -202,8 +216,13 @@ def bar(w, h, c1, c2, outline, gloss=True):
     return doc(w, h, b, defs=defs)
 
 
+# The counter box and the clock bar are loaded by file in both dresses: they
+# wear the deep blue of the round buttons, which both dresses share, not wood.
+SLATE, SLATE_D, SLATE_L = '#2f6a9a', '#16324e', '#4f8fc2'
+
+
 def clock_overlay(w, h):
-    b = rect(2, 2, w - 4, h - 4, (h - 4) / 2, 'none', WOOD_D, 4)
+    b = rect(2, 2, w - 4, h - 4, (h - 4) / 2, 'none', SLATE_D, 4)
     b += rect(4, 4, w - 8, h - 8, (h - 8) / 2, 'none', '#ffffff', 1.5, 'stroke-opacity="0.6"')
     b += path('M%g 8 L%g 8' % (h / 2 + 4, w - h / 2 - 4), 'none',
               extra='stroke="#ffffff" stroke-opacity="0.45" stroke-width="3" stroke-linecap="round"')
@@ -213,9 +232,10 @@ def clock_overlay(w, h):
 def move_box():
     # caption at y 74 from below, the number in its well at (54, 35)
     w, h = COUNTER_BOX
-    defs = grad('mb', [(0, WOOD_L, 1), (1, WOOD, 1)])
-    b = rect(3, 3, w - 6, h - 6, 20, 'url(#mb)', WOOD_D, 5)
-    b += circle(w / 2 + 1, h - 35, 21, shade(WOOD_D, 0.9), shade(WOOD_D, 0.6), 2.5, 'fill-opacity="0.8"')
+    defs = grad('mb', [(0, SLATE_L, 1), (1, SLATE, 1)])
+    b = rect(3, 3, w - 6, h - 6, 20, 'url(#mb)', SLATE_D, 5)
+    b += rect(12, h - 74 - 12, w - 20, 24, 11, SLATE_D)
+    b += circle(54, h - 35, 21, SLATE_D, shade(SLATE_D, 0.6), 2.5)
     return doc(w, h, b, defs=defs)
 
 
@@ -359,7 +379,24 @@ def coconut(w, h, winter=False):
     if winter:
         b += path('M14 34 C24 10 76 10 86 34 C76 30 70 38 60 32 C52 40 44 30 36 36 C28 30 22 38 14 34 Z',
                   '#ffffff', '#9cc8e0', 2.5)
-    return doc(w, h, b, '0 0 100 100')
+    return doc(w, h, b + fruit_lock(c), '0 0 100 100')
+
+
+def fruit_lock(c):
+    """A locked level's fruit: a dull, shaded face with a padlock on it.
+
+    It lies where an open level's flesh (66 x 60 at (58, 48) from the lower
+    left) covers it, so only a closed fruit shows it.
+    """
+    b = ellipse(58, 54, 31, 27, shade(c, 0.62), shade(c, 0.42), 3, 'fill-opacity="0.9"')
+    b += path('M47 50 L47 41 C47 29 69 29 69 41 L69 50', 'none',
+              extra='stroke="#3a3f48" stroke-width="10" stroke-linecap="round"')
+    b += path('M47 50 L47 41 C47 29 69 29 69 41 L69 50', 'none',
+              extra='stroke="#c4ccd6" stroke-width="5" stroke-linecap="round"')
+    b += rect(40, 47, 36, 28, 7, '#ffc93a', '#7a4a00', 3.5)
+    b += rect(44, 50, 28, 6, 3, '#ffffff', extra='fill-opacity="0.45"')
+    b += circle(58, 60, 4.2, '#5a3300') + rect(56, 61, 4, 8, 1.5, '#5a3300')
+    return b
 
 
 def coconut_flesh():
@@ -376,16 +413,17 @@ def digit(d):
 
 
 def shelf(winter):
-    w, h = 440, 140
+    # deep enough below its fruit that their stars (at 53 below a fruit's centre, 30 high) lie on it
+    w, h = 440, 160
     base, dark, light = (ICE, ICE_D, ICE_L) if winter else (WOOD, WOOD_D, WOOD_L)
     defs = grad('sh', [(0, light, 1), (1, base, 1)])
-    b = rect(4, 20, w - 8, h - 28, 30, 'url(#sh)', dark, 6, 'fill-opacity="0.92"')
-    b += rect(18, 32, w - 36, h - 52, 22, shade(dark, 1.2), extra='fill-opacity="0.25"')
+    b = rect(4, 22, w - 8, h - 26, 30, 'url(#sh)', dark, 6, 'fill-opacity="0.92"')
+    b += rect(18, 34, w - 36, h - 50, 22, shade(dark, 1.2), extra='fill-opacity="0.25"')
     for x in (60, 160, 280, 380):
-        b += path('M%g 30 L%g %g' % (x, x + 6, h - 18), 'none',
+        b += path('M%g 32 L%g %g' % (x, x + 6, h - 16), 'none',
                   extra='stroke="%s" stroke-opacity="0.35" stroke-width="2"' % dark)
     if winter:
-        b += snow_cap(8, 18, w - 16, seed=5)
+        b += snow_cap(8, 20, w - 16, seed=5)
     return doc(w, h, b, defs=defs)
 
 
@@ -490,11 +528,12 @@ def pictures():
         P['BangSound%s.png' % suf] = (level_plate(winter),) + LEVEL_PLATE[:2]
         P['BangTarGet%s.png' % suf] = (target_plate(winter),) + TARGET_PLATE[:2]
         P['BangScore%s.png' % suf] = (score_plate(winter),) + SCORE_PLATE[:2]
-    P['scorebar.png'] = (bar(133, 16, '#fff27a', '#ff9a1a', '#a05a00'), 133, 16)
+    # dark enough under the white score: over 5 : 1 at its lightest
+    P['scorebar.png'] = (bar(133, 16, '#a8400c', '#7a2a04', '#4a1800', False), 133, 16)
     P['KhungMove.png'] = (move_box(),) + COUNTER_BOX
     cw, ch = CLOCK_BAR
     P['DuongXanh.png'] = (bar(cw, ch, '#a8f07a', '#3fae2a', '#1f6a14'), cw, ch)
-    P['ThanhThoiGian2.png'] = (bar(cw, ch, '#5a3a20', '#3a2210', '#2a1808', False), cw, ch)
+    P['ThanhThoiGian2.png'] = (bar(cw, ch, SLATE_D, '#0c1e30', '#081420', False), cw, ch)
     P['ThanhThoiGian1.png'] = (clock_overlay(cw, ch), cw, ch)
     P['NgoiSaoDen.png'] = (star_pic(30, False), 30, 30)
     P['NgoiSaoVang.png'] = (star_pic(30, True), 30, 30)
@@ -521,8 +560,8 @@ def pictures():
     P['RuotTraiDua.png'] = (coconut_flesh(), 66, 60)
     for d in range(10):
         P['number-%d.png' % d] = (digit(d), 16, 28)
-    P['KhungGo.png'] = (shelf(False), 440, 140)
-    P['KhungLevelMD.png'] = (shelf(True), 440, 140)
+    P['KhungGo.png'] = (shelf(False), 440, 160)
+    P['KhungLevelMD.png'] = (shelf(True), 440, 160)
     P['MuiTen.png'] = (arrow(), 60, 60)
     P['comingsoon.png'] = (coming_soon(), 400, 300)
     P['sorvel-1.png'] = (promo(0), 420, 560)

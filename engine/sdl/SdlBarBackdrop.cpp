@@ -1,0 +1,114 @@
+#include "engine/sdl/SdlBarBackdrop.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace {
+// The picture is shrunk twice by this much before it is enlarged again: one
+// shrink by the whole amount would skip most of its pixels and flicker.
+constexpr int kShrink = 6;
+// How much of the backdrop's light the bars lose, so the picture stands in
+// front of them.
+constexpr Uint8 kDimAlpha = 96;
+
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+int shrunk(int size) { return std::max(1, size / kShrink); }
+}  // namespace
+
+SdlBarBackdrop::~SdlBarBackdrop() { release(); }
+
+void SdlBarBackdrop::release() {
+    for (SDL_Texture** texture : {&frame_, &small_, &smaller_}) {
+        if (*texture) SDL_DestroyTexture(*texture);
+        *texture = nullptr;
+    }
+}
+
+bool SdlBarBackdrop::hasBars(const FrameInfo& frame) {
+    if (frame.clipWidth <= 0 || frame.clipHeight <= 0) return false;
+    return frame.clipX > 0 || frame.clipY > 0 || frame.clipWidth < frame.outputWidth ||
+           frame.clipHeight < frame.outputHeight;
+}
+
+SDL_Texture* SdlBarBackdrop::targetOf(SDL_Texture*& texture, int width, int height) {
+    int w = 0, h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height)
+        return texture;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        logError("No %dx%d texture for the bars' backdrop: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+bool SdlBarBackdrop::begin(const FrameInfo& frame, const Color4B& clearColor) {
+    drawing_ = false;
+    output_ = SDL_Rect{0, 0, frame.outputWidth, frame.outputHeight};
+    picture_ = SDL_Rect{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
+    if (!targetOf(frame_, output_.w, output_.h) || !targetOf(small_, shrunk(picture_.w), shrunk(picture_.h)) ||
+        !targetOf(smaller_, shrunk(shrunk(picture_.w)), shrunk(shrunk(picture_.h))) ||
+        SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        release();
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+    drawing_ = true;
+    return true;
+}
+
+void SdlBarBackdrop::shrinkPicture(const std::vector<SdlBackgroundMirror::Piece>& backgrounds) {
+    SDL_SetRenderTarget(renderer_, small_);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    if (backgrounds.empty()) {
+        SDL_RenderCopy(renderer_, frame_, &picture_, nullptr);
+        return;
+    }
+    // The backgrounds alone: what stands in front of them would only blur
+    // into blots beside the picture.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    float sx = static_cast<float>(shrunk(picture_.w)) / static_cast<float>(picture_.w);
+    float sy = static_cast<float>(shrunk(picture_.h)) / static_cast<float>(picture_.h);
+    for (const SdlBackgroundMirror::Piece& piece : backgrounds) {
+        corners_.assign(piece.corners, piece.corners + 4);
+        for (SDL_Vertex& v : corners_) {
+            v.position.x = (v.position.x - static_cast<float>(picture_.x)) * sx;
+            v.position.y = (v.position.y - static_cast<float>(picture_.y)) * sy;
+        }
+        SDL_RenderGeometry(renderer_, piece.texture, corners_.data(), 4, kQuadIndices, 6);
+    }
+}
+
+void SdlBarBackdrop::finish(const std::vector<SdlBackgroundMirror::Piece>& backgrounds) {
+    if (!drawing_) return;
+    drawing_ = false;
+    shrinkPicture(backgrounds);
+    SDL_SetRenderTarget(renderer_, smaller_);
+    SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, small_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    // The picture enlarged about its centre until it covers the output.
+    float cover = std::max(static_cast<float>(output_.w) / static_cast<float>(picture_.w),
+                           static_cast<float>(output_.h) / static_cast<float>(picture_.h));
+    float w = static_cast<float>(picture_.w) * cover, h = static_cast<float>(picture_.h) * cover;
+    float cx = static_cast<float>(picture_.x) + static_cast<float>(picture_.w) / 2;
+    float cy = static_cast<float>(picture_.y) + static_cast<float>(picture_.h) / 2;
+    SDL_FRect backdrop{cx - w / 2, cy - h / 2, w, h};
+    SDL_SetTextureBlendMode(smaller_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, smaller_, nullptr, &backdrop);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kDimAlpha);
+    SDL_RenderFillRect(renderer_, nullptr);
+
+    SDL_RenderCopy(renderer_, frame_, &picture_, &picture_);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/sdl/SdlBackgroundMirror.h"
+
+// Fills the bars around the picture (a window or page of another shape, or
+// a design shown whole) with the screen's background (the whole picture
+// when it has none): enlarged to cover the whole output, softened and
+// dimmed, so that the bars carry the screen's own colours instead of a flat
+// black. The frame is drawn into a texture first; finish() puts the
+// backdrop and then the picture, unchanged, on the output.
+class SdlBarBackdrop {
+public:
+    explicit SdlBarBackdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlBarBackdrop();
+    SdlBarBackdrop(const SdlBarBackdrop&) = delete;
+    SdlBarBackdrop& operator=(const SdlBarBackdrop&) = delete;
+
+    // Whether the frame leaves bars to fill.
+    static bool hasBars(const FrameInfo& frame);
+    // Makes the frame's drawing go to the texture, cleared to the clear
+    // colour; false (drawing goes to the output, bars plain) when no texture
+    // can be made.
+    bool begin(const FrameInfo& frame, const Color4B& clearColor);
+    // The output gets the backdrop made of the frame's backgrounds, then the
+    // picture; the output is the renderer's target again.
+    void finish(const std::vector<SdlBackgroundMirror::Piece>& backgrounds);
+
+private:
+    // A texture that can be drawn into, kept while its size stays.
+    SDL_Texture* targetOf(SDL_Texture*& texture, int width, int height);
+    void release();
+    // Into the smallest texture but one: the backgrounds, or the picture.
+    void shrinkPicture(const std::vector<SdlBackgroundMirror::Piece>& backgrounds);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* frame_ = nullptr;
+    SDL_Texture* small_ = nullptr;
+    SDL_Texture* smaller_ = nullptr;
+    SDL_Rect picture_{0, 0, 0, 0};
+    SDL_Rect output_{0, 0, 0, 0};
+    std::vector<SDL_Vertex> corners_;
+    bool drawing_ = false;
+};

@@ -29,4 +29,4 @@ for try in $(seq 0 9); do
 done
 [ -n "$server" ] || { echo "web-test: no port to serve on from $base_port:" >&2; cat build-web/serve.log >&2; exit 1; }
 rm -rf build-web/test-shots
-node tests/web/web-test.js "http://127.0.0.1:$port/" build-web/test-shots
+node tests/web/web-test.js "http://127.0.0.1:$port/" build-web/test-shots build-web

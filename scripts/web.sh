@@ -24,9 +24,13 @@ export PKG_CONFIG_PATH=
 # emcc needs this environment; with it in the build's commands, a plain
 # "cmake --build build-web" works too.
 launcher="env;NODE_PATH=$NODE_PATH;EM_CACHE=$EM_CACHE;EM_FROZEN_CACHE="
-if [ ! -f build-web/CMakeCache.txt ] || ! grep -q "^CMAKE_FIND_ROOT_PATH:.*=$prefix\$" build-web/CMakeCache.txt; then
+# Built for size: a phone downloads every byte of the module.
+size_flags="-Oz -DNDEBUG"
+if [ ! -f build-web/CMakeCache.txt ] || ! grep -q "^CMAKE_FIND_ROOT_PATH:.*=$prefix\$" build-web/CMakeCache.txt ||
+   ! grep -q "^CMAKE_CXX_FLAGS_RELEASE:.*=$size_flags\$" build-web/CMakeCache.txt; then
   rm -rf build-web
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLORY_WERROR=ON \
+    "-DCMAKE_C_FLAGS_RELEASE=$size_flags" "-DCMAKE_CXX_FLAGS_RELEASE=$size_flags" \
     -DPELLORY_TESTS=OFF -DPELLORY_BENCH=OFF \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$PELLORY_WEB_EMULATOR" \
@@ -34,6 +38,8 @@ if [ ! -f build-web/CMakeCache.txt ] || ! grep -q "^CMAKE_FIND_ROOT_PATH:.*=$pre
     "-DCMAKE_CXX_LINKER_LAUNCHER=$launcher" >/dev/null
 fi
 cmake --build build-web -j"${PELLORY_WEB_JOBS:-$(nproc)}"
-ls -l build-web/index.html build-web/pellory.js build-web/pellory.wasm build-web/pellory.data | awk '{print $5, $9}'
+for f in index.html pellory.js pellory.wasm pellory.data; do
+  echo "$(stat -c %s "build-web/$f") build-web/$f ($(stat -c %s "build-web/$f.br") as sent with brotli)"
+done
 [ $serve -eq 1 ] || exit 0
 exec node scripts/web/serve.js build-web "$port"

@@ -10,37 +10,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pelloryStorageLoaded() {
     if (readyCallback) readyCallback();
 }
 
+// The copying itself is storage.js's, beside the module's file system.
 void BrowserStorage::load(const std::string& folder, ReadyCallback ready) {
     readyCallback = ready;
-    EM_ASM(
-        {
-            var folder = UTF8ToString($0);
-            FS.mkdirTree(folder);
-            FS.mount(IDBFS, {}, folder);
-            FS.syncfs(true, function(error) {
-                if (error) console.warn('Saved progress could not be read: ' + error);
-                _pelloryStorageLoaded();
-            });
-        },
-        folder.c_str());
+    EM_ASM({ Module.pelloryStorage.load(UTF8ToString($0), Module._pelloryStorageLoaded); }, folder.c_str());
 }
 
 void BrowserStorage::save() {
-    // One copy at a time; writes made meanwhile go out with one more copy.
-    EM_ASM({
-        var state = Module.pelloryStorage || (Module.pelloryStorage = {busy: false, again: false});
-        if (state.busy) {
-            state.again = true;
-            return;
-        }
-        state.busy = true;
-        (function copy() {
-            state.again = false;
-            FS.syncfs(false, function(error) {
-                if (error) console.warn('Progress could not be saved: ' + error);
-                if (state.again) return copy();
-                state.busy = false;
-            });
-        })();
-    });
+    EM_ASM({ Module.pelloryStorage.save(); });
 }

@@ -9,8 +9,10 @@ public:
     using ReadyCallback = void (*)();
 
     // Mounts the folder and fills it from lasting storage; `ready` runs once
-    // that is done (also when it failed: the game then starts afresh).
+    // that is done (also when it failed: the game then starts afresh and
+    // saves nothing, so the stored record stays as it was).
     static void load(const std::string& folder, ReadyCallback ready);
-    // Copies the folder's changes to lasting storage, in the background.
+    // Copies the folder's changes to lasting storage, in the background,
+    // trying again when that fails.
     static void save();
 };

@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/GameFrame.h"
 #include "app/web/BrowserStorage.h"
@@ -11,13 +13,43 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/DesktopServices.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "platform/LaunchHook.h"
+#include "shell/MainMenuScene.h"
 
 namespace {
 // The browser holds frames back in a hidden tab; that time is not play time.
 constexpr double kLongestStepMs = 250;
+
+// The size the page lays the game out for: a phone's screen, or the desktop
+// window's shape in a computer's browser.
+Size pageFrameSize() {
+    int width = EM_ASM_INT({ return Module.pelloryFrame ? Math.round(Module.pelloryFrame.width) : 0; });
+    int height = EM_ASM_INT({ return Module.pelloryFrame ? Math.round(Module.pelloryFrame.height) : 0; });
+    if (width <= 0 || height <= 0) return gameFrameSize();
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+// A page is not left like an app: on the title, where the back key would
+// end the game, there is nothing to go back to, so the key does nothing.
+bool wouldEndTheGame(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    SDL_Keycode key = event.key.keysym.sym;
+    if (key != SDLK_ESCAPE && key != SDLK_AC_BACK && key != SDLK_BACKSPACE) return false;
+    Scene* scene = Director::getInstance().getRunningScene();
+    return scene && !scene->isTransition() && !scene->getChildren().empty() &&
+           dynamic_cast<MainMenuScene*>(scene->getChildren().front());
+}
+
+// The console of a released game shows only what went wrong; a page opened
+// with ?debug in its address shows the debug lines too.
+void logToConsole(LogChannel channel, const std::string& line) {
+    static const bool debug = EM_ASM_INT({ return /[?&]debug(=|&|$)/.test(location.search) ? 1 : 0; }) != 0;
+    if (channel == LogChannel::SystemError) std::fprintf(stderr, "%s\n", line.c_str());
+    else if (debug) std::printf("%s\n", line.c_str());
+}
 
 // Tells the page that the game cannot go on, with a line for the player.
 void reportFailureToPage(const char* message) {
@@ -27,6 +59,7 @@ void reportFailureToPage(const char* message) {
 }  // namespace
 
 bool WebProgram::start() {
+    setLogSink(logToConsole);
     installDesktopServices();
     FileUtils::getInstance().setSearchRoots({PELLORY_WEB_RESOURCES});
     SettingsStore& settings = SettingsStore::getInstance();
@@ -62,7 +95,7 @@ bool WebProgram::openCanvas() {
     backend_ = backend.get();
     Director& director = Director::getInstance();
     director.setRenderBackend(std::move(backend));
-    director.setFrameSize(gameFrameSize());
+    director.setFrameSize(pageFrameSize());
     director.setHasView(true);
     // A still screen costs a phone's battery nothing: the canvas keeps the
     // last picture drawn.
@@ -82,12 +115,21 @@ void WebProgram::followCanvasSize() {
 
 void WebProgram::runFrame(void* program) { static_cast<WebProgram*>(program)->frame(); }
 
+void WebProgram::hold(bool held) {
+    held_ = held;
+    // The step after the hold starts from now.
+    lastFrameMs_ = emscripten_get_now();
+}
+
 void WebProgram::frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followCanvasSize();
+        // Input made behind the page's notice is not the player's to the game.
+        if (held_ || wouldEndTheGame(event)) continue;
         translator_.handle(event);
     }
+    if (held_) return;
     double now = emscripten_get_now();
     double stepMs = std::min(now - lastFrameMs_, kLongestStepMs);
     lastFrameMs_ = now;

@@ -9,7 +9,8 @@ class SdlRenderBackend;
 
 // The program in a browser page: the page's canvas is the window, and the
 // browser's frame callback runs each frame, since a page may not block.
-// The page sizes the canvas; the game's picture is fitted into it.
+// The canvas covers the page; the game lays itself out for the size the page
+// names (a phone's screen, or the desktop window's shape) and is fitted in.
 class WebProgram {
 public:
     static constexpr const char* kDataFolder = "/data";
@@ -22,6 +23,9 @@ public:
     // Opens the canvas and starts the game; false (after telling the page)
     // when it could not.
     bool start();
+    // While held (the page shows a notice over the game) no frame is stepped
+    // and no input reaches the game, so no game time passes.
+    void hold(bool held);
 
 private:
     static void runFrame(void* program);
@@ -35,4 +39,5 @@ private:
     DesktopInput input_;
     SdlEventTranslator translator_;
     double lastFrameMs_ = 0;
+    bool held_ = false;
 };

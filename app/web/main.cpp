@@ -9,6 +9,8 @@ WebProgram program;
 void startGame() { program.start(); }
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void pelloryHold(int held) { program.hold(held != 0); }
+
 // The saved progress is read from the browser's storage before the game
 // starts. main leaves at once but the program lives on: the browser's frame
 // callback runs the game.

@@ -1,19 +1,23 @@
 // Plays the browser build in headless Chromium as a player would, with
 // touches and the mouse, and checks what a player expects of the page.
-// Usage: node web-test.js URL SHOTS-FOLDER
+// Usage: node web-test.js URL SHOTS-FOLDER SITE-FOLDER (the folder served)
 // Prints "web: N passed, M failed" and exits non-zero on a failure.
 'use strict';
 const fs = require('fs');
+const http = require('http');
+const net = require('net');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const url = process.argv[2] || 'http://127.0.0.1:8765/';
 const shots = process.argv[3] || path.join(os.tmpdir(), 'pellory-web-shots');
+const site = process.argv[4] || 'build-web';
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-// The game's window shape, which the page keeps.
-const SHAPE = 393 / 700;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// Tall phones the game must fill, at their own pixel density.
+const TALL_PHONES = [{ width: 390, height: 844 }, { width: 360, height: 800 }, { width: 412, height: 915 }]
+  .map((shape) => ({ ...PHONE, ...shape, deviceScaleFactor: 3 }));
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 // Nothing may hang: the whole run has a deadline of its own.
 const RUN_LIMIT_MS = 10 * 60 * 1000;
@@ -186,6 +190,80 @@ async function playOneLink(useMouse) {
   return false;
 }
 
+// Goes from the title to level 1 and switches the sound on its plate; the
+// switch is saved at once. Answers the sound as switched.
+async function switchSound() {
+  const play = await toPage(buttonOf(await waitForScreen(/^MainMenuScene$/, 30000), 0));
+  await page.touchscreen.tap(play.x, play.y);
+  await waitForScreen(/^MapScene$/, 10000);
+  await sleep(1800);
+  const level1 = await toPage(buttonOf(await state(), 1));
+  await page.mouse.click(level1.x, level1.y);
+  await waitFor('the start panel', (st) => st.level && st.buttons.some((b) => b.id === 0), 10000);
+  await sleep(1800);
+  const start = await toPage(buttonOf(await state(), 0));
+  await page.touchscreen.tap(start.x, start.y);
+  await sleep(1500);
+  const before = (await state()).soundOn;
+  const sound = await toPage(buttonOf(await state(), SOUND_BUTTON));
+  await page.touchscreen.tap(sound.x, sound.y);
+  const switched = await waitFor('the sound switched', (st) => st.soundOn !== before, 5000);
+  await page.waitForFunction(() => !Module.pelloryStorage?.busy, { timeout: 10000 });
+  await sleep(500);
+  return switched.soundOn;
+}
+
+const noticeSays = (p, pattern, timeout) => p.waitForFunction(
+  (source) => !document.getElementById('notice').hidden &&
+              new RegExp(source).test(document.getElementById('message').textContent),
+  { timeout }, pattern.source);
+
+// Frames stepped over a second: none while the game is held.
+async function framesOverASecond(p) {
+  const read = () => p.evaluate(() => JSON.parse(Module.UTF8ToString(Module._pelloryTestState())).frames);
+  const before = await read();
+  await sleep(1000);
+  return (await read()) - before;
+}
+
+async function canvasBox() {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: c.width, dpr: devicePixelRatio };
+  });
+}
+
+// The canvas covers the viewport, drawn at device pixels.
+function coversAtDevicePixels(box, viewport) {
+  return box.left === 0 && box.top === 0 && Math.abs(box.width - viewport.width) < 1.5 &&
+         Math.abs(box.height - viewport.height) < 1.5 && Math.abs(box.pixels - box.width * box.dpr) < 2;
+}
+
+// The share of nearly black pixels in the two top and two bottom rows of a
+// screenshot, read by the page.
+async function blackEdges(png) {
+  return page.evaluate(async (data) => {
+    const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    const g = canvas.getContext('2d');
+    g.drawImage(picture, 0, 0);
+    const share = (y) => {
+      const d = g.getImageData(0, y, picture.width, 2).data;
+      let black = 0;
+      for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 24) ++black;
+      return black / (d.length / 4);
+    };
+    return { top: share(0), bottom: share(picture.height - 2) };
+  }, png);
+}
+
+function watch(p) {
+  p.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  p.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  p.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+}
+
 async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pellory-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -202,9 +280,7 @@ async function main() {
   const { browser, profile } = await launch();
   try {
     page = await browser.newPage();
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-    page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+    watch(page);
     await run(browser);
   } finally {
     await browser.close().catch(() => {});
@@ -230,6 +306,42 @@ async function run(browser) {
     await sleep(1800);  // the title's own fade
     await shoot('phone-title');
     return `${Math.round(titleMs)} ms after the page was opened, the logo's two seconds included`;
+  });
+  await (titled ? check : skip)('the manifest and the icons load', async () => {
+    const found = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      const manifest = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of manifest.icons) {
+        const picture = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+        icons.push({ ...icon, size: `${picture.width}x${picture.height}` });
+      }
+      const linked = [...document.querySelectorAll('link[rel~=icon], link[rel=apple-touch-icon]')];
+      const linkedLoad = (await Promise.all(linked.map((l) => fetch(l.href).then((r) => r.ok)))).every(Boolean);
+      return { manifest, icons, linked: linked.length, linkedLoad };
+    });
+    const m = found.manifest;
+    if (m.name !== 'Pellory' || !m.short_name || !m.start_url || !/^(fullscreen|standalone)$/.test(m.display) ||
+        m.orientation !== 'portrait' || !m.theme_color || !m.background_color)
+      throw new Error(`manifest ${JSON.stringify(m)}`);
+    for (const [size, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
+      const icon = found.icons.find((i) => i.sizes === size && i.purpose === purpose);
+      if (!icon || icon.size !== size) throw new Error(`no ${purpose} icon of ${size}: ${JSON.stringify(found.icons)}`);
+    }
+    if (!found.linked || !found.linkedLoad) throw new Error('an icon the page links to does not load');
+    return `${found.icons.length} icons, ${found.linked} linked by the page`;
+  });
+  await (titled ? check : skip)('Escape and Backspace on the title leave the game running', async () => {
+    for (const key of ['Escape', 'Backspace']) {
+      await page.keyboard.press(key);
+      await sleep(300);
+    }
+    const stepped = await framesOverASecond(page);
+    const s = await state();
+    const notice = await page.$eval('#notice', (e) => (e.hidden ? '' : e.textContent.trim()));
+    if (s.screen !== 'MainMenuScene' || stepped <= 0 || notice)
+      throw new Error(`screen ${s.screen}, ${stepped} frames in a second, notice "${notice}"`);
+    return `${stepped} frames in the second after`;
   });
   const mapped = titled && await check('a tap reaches the map', async () => {
     const s = await state();
@@ -298,63 +410,187 @@ async function run(browser) {
     await shoot('phone-won');
     return `${stars} stars`;
   });
-  await (won ? check : skip)('a reload keeps the level\'s stored result', async () => {
+  await (won ? check : skip)('a reload keeps the level\'s stored result and the sound switch', async () => {
     await page.reload({ waitUntil: 'load', timeout: 60000 });
     const s = await waitForScreen(/^(SplashScene|MainMenuScene)$/, 60000);
     if (s.stars[0] !== stars) throw new Error(`level 1 has ${s.stars[0]} stars after the reload, ${stars} before`);
-    await waitForScreen(/^MainMenuScene$/, 20000);
-    const play = await toPage(buttonOf(await state(), 0));
-    await page.mouse.click(play.x, play.y);
-    await waitForScreen(/^MapScene$/, 10000);
-    await sleep(1800);
-    await shoot('phone-map-after-reload');
-    return `${stars} stars`;
-  });
-  await (won ? check : skip)('a reload keeps the sound switch', async () => {
-    const level1 = await toPage(buttonOf(await state(), 1));
-    await page.mouse.click(level1.x, level1.y);
-    await waitFor('the start panel', (st) => st.level && st.buttons.some((b) => b.id === 0), 10000);
-    await sleep(1800);
-    const play = await toPage(buttonOf(await state(), 0));
-    await page.touchscreen.tap(play.x, play.y);
-    await sleep(1500);
-    const before = (await state()).soundOn;
-    const sound = await toPage(buttonOf(await state(), SOUND_BUTTON));
-    await page.touchscreen.tap(sound.x, sound.y);
-    const switched = await waitFor('the sound switched', (st) => st.soundOn !== before, 5000);
-    if (switched.soundOn === before) throw new Error(`the sound button left the sound ${before ? 'on' : 'off'}`);
-    await page.waitForFunction(() => !Module.pelloryStorage?.busy, { timeout: 10000 });
-    await sleep(500);
+    const soundOn = await switchSound();
     await page.reload({ waitUntil: 'load', timeout: 60000 });
     const after = await waitForScreen(/^(SplashScene|MainMenuScene)$/, 60000);
-    if (after.soundOn !== switched.soundOn)
-      throw new Error(`the sound is ${after.soundOn ? 'on' : 'off'} after the reload, ${switched.soundOn ? 'on' : 'off'} before`);
-    return `sound switched ${switched.soundOn ? 'on' : 'off'} and kept`;
+    if (after.soundOn !== soundOn)
+      throw new Error(`the sound is ${after.soundOn ? 'on' : 'off'} after the reload, ${soundOn ? 'on' : 'off'} before`);
+    return `${stars} stars, sound switched ${soundOn ? 'on' : 'off'} and kept`;
   });
-  await (loaded ? check : skip)('the game keeps its shape in a desktop window and a turned phone', async () => {
-    const shapes = [DESKTOP, { ...PHONE, width: PHONE.height, height: PHONE.width }];
-    const seen = [];
-    for (const viewport of shapes) {
-      // A change between phone and desktop reloads the page.
-      await page.setViewport(viewport);
-      await waitForScreen(/^MainMenuScene$/, 30000);
-      await sleep(1500);
-      const box = await page.evaluate(() => {
-        const c = document.getElementById('canvas');
-        const r = c.getBoundingClientRect();
-        return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: c.width, dpr: devicePixelRatio };
-      });
-      const fitsHeight = Math.abs(box.height - viewport.height) < 1.5;
-      const shaped = Math.abs(box.width / box.height - SHAPE) < 0.01;
-      const centred = Math.abs(box.left * 2 + box.width - viewport.width) < 1.5;
-      const sharp = Math.abs(box.pixels - box.width * box.dpr) < 2;
-      if (!fitsHeight || !shaped || !centred || !sharp)
-        throw new Error(`canvas ${JSON.stringify(box)} in ${viewport.width}x${viewport.height}`);
-      await shoot(`shape-${viewport.width}x${viewport.height}`);
-      seen.push(`${Math.round(box.width)}x${Math.round(box.height)}`);
+  await (won ? check : skip)('the service worker keeps the game: a reload offline reaches the title with the stars', async () => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', { timeout: 30000 });
+    await page.setOfflineMode(true);
+    try {
+      await page.reload({ waitUntil: 'load', timeout: 60000 });
+      const s = await waitForScreen(/^MainMenuScene$/, 60000);
+      if (s.stars[0] !== stars) throw new Error(`level 1 has ${s.stars[0]} stars offline, ${stars} before`);
+      await shoot('phone-offline-title');
+    } finally {
+      await page.setOfflineMode(false);
     }
-    await page.setViewport(PHONE);
+    return `${stars} stars`;
+  });
+  await (won ? check : skip)('a second tab takes the game over and keeps the first one\'s win while it saves', async () => {
+    const first = page;
+    const second = await browser.newPage();
+    watch(second);
+    await second.goto(url, { waitUntil: 'load', timeout: 60000 });
+    await noticeSays(second, /open in another tab/, 30000);
+    await second.screenshot({ path: path.join(shots, 'second-tab.png') });
+    await second.click('#action');
+    await noticeSays(first, /now open in another tab/, 20000);
+    const firstStepped = await framesOverASecond(first);
+    if (firstStepped !== 0) throw new Error(`the first tab stepped ${firstStepped} frames after handing over`);
+    await first.close();
+    page = second;
+    const s = await waitForScreen(/^MainMenuScene$/, 60000);
+    if (s.stars[0] !== stars) throw new Error(`the second tab found ${s.stars[0]} stars, the first had ${stars}`);
+    const soundOn = await switchSound();
+    await page.reload({ waitUntil: 'load', timeout: 60000 });
+    const after = await waitForScreen(/^(SplashScene|MainMenuScene)$/, 60000);
+    if (after.stars[0] !== stars || after.soundOn !== soundOn)
+      throw new Error(`after the second tab saved: ${after.stars[0]} stars (${stars} won), sound ${after.soundOn}`);
+    return `${stars} stars kept`;
+  });
+  await (won ? check : skip)('a save after the site\'s data was cleared while open stores the whole record again', async () => {
+    const origin = new URL(url).origin;
+    const cdp = await page.createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
+    await cdp.detach();
+    const soundOn = await switchSound();
+    await page.reload({ waitUntil: 'load', timeout: 60000 });
+    const after = await waitForScreen(/^(SplashScene|MainMenuScene)$/, 60000);
+    if (after.stars[0] !== stars || after.soundOn !== soundOn)
+      throw new Error(`after the save: ${after.stars[0]} stars (${stars} before), sound ${after.soundOn}, not ${soundOn}`);
+    return `${stars} stars and the sound switch stored again`;
+  });
+  await (loaded ? check : skip)('a tall phone is filled at device pixels, no band black', async () => {
+    const seen = [];
+    for (const viewport of TALL_PHONES) {
+      await page.setViewport(viewport);
+      await page.reload({ waitUntil: 'load', timeout: 60000 });
+      await waitForScreen(/^MainMenuScene$/, 60000);
+      await sleep(1800);
+      const box = await canvasBox();
+      if (!coversAtDevicePixels(box, viewport))
+        throw new Error(`canvas ${JSON.stringify(box)} on ${viewport.width}x${viewport.height}`);
+      const png = await page.screenshot({ encoding: 'base64' });
+      fs.writeFileSync(path.join(shots, `phone-${viewport.width}x${viewport.height}.png`), Buffer.from(png, 'base64'));
+      const black = await blackEdges(png);
+      if (black.top > 0.5 || black.bottom > 0.5)
+        throw new Error(`on ${viewport.width}x${viewport.height} the top rows are ${Math.round(black.top * 100)} % ` +
+                        `black, the bottom rows ${Math.round(black.bottom * 100)} %`);
+      seen.push(`${viewport.width}x${viewport.height}`);
+    }
     return seen.join(', ');
+  });
+  await (loaded ? check : skip)('a desktop window shows the game; a turned phone asks to be turned back and stands still', async () => {
+    // A change between phone and desktop reloads the page.
+    await page.setViewport(DESKTOP);
+    await waitForScreen(/^MainMenuScene$/, 60000);
+    await sleep(1500);
+    const box = await canvasBox();
+    if (!coversAtDevicePixels(box, DESKTOP)) throw new Error(`canvas ${JSON.stringify(box)} in the desktop window`);
+    await shoot(`desktop-${DESKTOP.width}x${DESKTOP.height}`);
+    await page.setViewport(PHONE);
+    await waitForScreen(/^MainMenuScene$/, 60000);
+    await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width });
+    await noticeSays(page, /turn your phone/, 5000);
+    const turned = await framesOverASecond(page);
+    await shoot('phone-turned');
+    if (turned !== 0) throw new Error(`${turned} frames were stepped behind the message`);
+    await page.setViewport(PHONE);
+    await page.waitForFunction(() => document.getElementById('notice').hidden, { timeout: 5000 });
+    const upright = await framesOverASecond(page);
+    if (upright <= 0) throw new Error('the game did not go on when the phone was upright again');
+    return `${upright} frames a second upright, none turned`;
+  });
+  await check('a damaged download says so', async () => {
+    const damages = {
+      'pellory.data': (bytes) => bytes.subarray(0, bytes.length >> 1),
+      'pellory.wasm': (bytes) => {
+        const changed = Buffer.from(bytes);
+        changed[changed.length >> 1] ^= 0xff;
+        return changed;
+      },
+    };
+    for (const [name, damage] of Object.entries(damages)) {
+      // A browser profile of its own each time, with no service worker to
+      // hand out a sound copy.
+      const context = await browser.createBrowserContext();
+      try {
+        const body = damage(fs.readFileSync(path.join(site, name)));
+        const other = await context.newPage();
+        await other.setRequestInterception(true);
+        other.on('request', (r) => {
+          if (new URL(r.url()).pathname.endsWith(`/${name}`))
+            r.respond({ status: 200, contentType: 'application/octet-stream', body });
+          else r.continue();
+        });
+        await other.goto(url, { waitUntil: 'load', timeout: 60000 });
+        await noticeSays(other, /damaged or incomplete.*reload/i, 30000);
+        if (await other.evaluate(() => !!(window.Module && Module.calledRun))) throw new Error(`the game ran on a damaged ${name}`);
+        await other.screenshot({ path: path.join(shots, `damaged-${name}.png`) });
+      } finally {
+        await context.close();
+      }
+    }
+    return Object.keys(damages).join(', ');
+  });
+  await check('the server serves only the game, compressed, and refuses the rest', async () => {
+    const { hostname, port } = new URL(url);
+    const outside = path.join(site, 'icons', 'outside.png');
+    fs.rmSync(outside, { force: true });
+    fs.symlinkSync('/etc/hostname', outside);
+    const ask = (method, where, headers = {}) => new Promise((resolve, reject) => {
+      const request = http.request({ host: hostname, port, method, path: where, headers }, (response) => {
+        response.resume();
+        response.on('end', () => resolve(response));
+      });
+      request.on('error', reject);
+      request.end();
+    });
+    const raw = (text) => new Promise((resolve, reject) => {
+      let answer = '';
+      const socket = net.connect(Number(port), hostname, () => socket.end(text));
+      socket.on('data', (d) => { answer += d; });
+      socket.on('end', () => resolve(answer));
+      socket.on('error', reject);
+    });
+    try {
+      const cases = [
+        ['GET', '/CMakeCache.txt', {}, 404], ['GET', '/compile_commands.json', {}, 404], ['GET', '/.ninja_log', {}, 404],
+        ['GET', '/build.ninja', {}, 404], ['GET', '/app/web/CMakeFiles/pellory.dir/main.cpp.o', {}, 404],
+        ['GET', '/icons/outside.png', {}, 404], ['GET', '/%2e%2e/CMakeLists.txt', {}, 404],
+        ['GET', '/pellory.js.map', {}, 404], ['GET', '/index.html%00.png', {}, 400], ['GET', '/%E0%A4%A', {}, 400],
+        ['POST', '/', {}, 405], ['PUT', '/pellory.js', {}, 405], ['DELETE', '/pellory.data', {}, 405],
+        ['GET', '/', { host: 'pellory.example' }, 421], ['GET', '/', { host: `evil.example:${port}` }, 421],
+        ['GET', '/', {}, 200], ['GET', '/manifest.webmanifest', {}, 200], ['HEAD', '/pellory.data', {}, 200],
+      ];
+      const wrong = [];
+      for (const [method, where, headers, status] of cases) {
+        const response = await ask(method, where, headers);
+        if (response.statusCode !== status)
+          wrong.push(`${method} ${where} ${JSON.stringify(headers)}: ${response.statusCode}, not ${status}`);
+      }
+      for (const [accepts, coding] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['br;q=0, gzip', 'gzip'], ['', undefined]]) {
+        const response = await ask('GET', '/pellory.wasm', { 'accept-encoding': accepts });
+        if (response.headers['content-encoding'] !== coding)
+          wrong.push(`Accept-Encoding "${accepts}" got ${response.headers['content-encoding']}, not ${coding}`);
+        const again = await ask('GET', '/pellory.wasm', { 'accept-encoding': accepts, 'if-none-match': response.headers.etag });
+        if (again.statusCode !== 304) wrong.push(`a second ask with its ETag got ${again.statusCode}, not 304`);
+      }
+      if (!/^HTTP\/1\.1 400/.test(await raw('GET /\0 HTTP/1.1\r\n\r\n'))) wrong.push('a malformed request got no 400');
+      if ((await ask('GET', '/')).statusCode !== 200) wrong.push('the server stopped answering');
+      if (wrong.length) throw new Error(wrong.join('; '));
+      return `${cases.length} requests refused or served as they should be, 4 codings`;
+    } finally {
+      fs.rmSync(outside, { force: true });
+    }
   });
   await check('a browser without WebAssembly or WebGL gets a plain message', async () => {
     const hide = {

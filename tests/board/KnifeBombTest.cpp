@@ -13,7 +13,7 @@ const Color3B FIRED(32, 32, 32);
 
 TEST_F(BoardPlayTest, KnifeReachStopsShortOfAnItemThatCannotBeCut) {
     Stage stage = stageWith();
-    stage.frozenStatus[3 * 7 + 0] = 1;
+    stage.setFrozenStatus(3 * 7 + 0, 1);
     build(kKnifeInTheMiddle, stage);
     auto& tracked = trackEvents();
     auto row = hold({{3, 0}, {3, 1}, {3, 2}});

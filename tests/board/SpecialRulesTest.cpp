@@ -36,7 +36,7 @@ TEST_F(BoardPlayTest, HandCutsCrackTheIceOfSideNeighbours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stage stage = stageWith();
-        stage.frozenStatus[1 * 7 + 1] = 2;
+        stage.setFrozenStatus(1 * 7 + 1, 2);
         build(c.picture, stage);
         RefPtr<Item> frozen(board->getItem(1, 1));
         ASSERT_EQ(frozen->getFrozenLevel(), 2);

@@ -145,8 +145,9 @@ TEST_F(BoardPlayTest, PraisePictureFollowsCountTimesPeaches) {
         const char* frame;
     };
     const Case cases[] = {
-        {5, 0, nullptr},     {4, 1, nullptr},     {6, 0, "Nice.png"},
-        {13, 0, "Good.png"}, {7, 2, "Great.png"}, {7, 3, "Excellent.png"},
+        {5, 0, nullptr},      {4, 1, nullptr},     {6, 0, "Nice.png"},      {9, 0, "Nice.png"},
+        {10, 0, "Good.png"},  {13, 0, "Good.png"}, {14, 0, "Great.png"},    {7, 2, "Great.png"},
+        {17, 0, "Great.png"}, {18, 0, "Excellent.png"}, {7, 3, "Excellent.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " x " << c.peaches);

@@ -80,6 +80,19 @@ TEST_F(BoardPlayTest, ShortLinkIsLetGo) {
     EXPECT_EQ(board->getLinker()->getType(), nullptr);
 }
 
+// Only the eight cells around the last item join: a finger that jumps a row
+// or a column over another kind reaches nothing.
+TEST_F(BoardPlayTest, OnlyANeighbourOfTheLastItemJoins) {
+    build({".......", ".......", ".......", ".......", "B......", ".......", "B.B...."});
+    Linker* linker = board->getLinker();
+    finger.down(at(0, 0));
+    finger.move(at(2, 0));
+    EXPECT_EQ(linker->getLinkerSize(), 1) << "two rows up";
+    finger.move(at(0, 2));
+    EXPECT_EQ(linker->getLinkerSize(), 1) << "two columns along";
+    finger.up();
+}
+
 TEST_F(BoardPlayTest, MovingBackPopsOnlyTheLastItem) {
     build({".......", ".......", ".......", ".......", ".......", "B......", "BB....."});
     auto link = hold({{0, 0}, {0, 1}, {1, 0}});

@@ -105,6 +105,16 @@ TEST_F(BoardPlayTest, PeachLandingBesideAnHourglassStartsTheirAnimation) {
     }
 }
 
+// The board makes every hourglass with 30 seconds of life; only its step
+// (a level on time) counts them down, and at 0 the board reports it.
+TEST_F(BoardPlayTest, TheBoardsHourglassRunsOutAfterThirtySeconds) {
+    build({".......", ".......", ".......", "...H...", ".......", ".......", "......."});
+    for (int tenth = 0; tenth < 299; ++tenth) board->update(0.1f);
+    EXPECT_EQ(events.count("onHourglassExpired"), 0) << "29.9 s";
+    board->update(0.2f);
+    EXPECT_EQ(events.count("onHourglassExpired"), 1);
+}
+
 TEST_F(BoardPlayTest, BoardWithoutALinkIsReshuffledIntoOne) {
     build(kScatteredBananas, stageWith(), false);
     std::set<Item*> before;

@@ -14,6 +14,8 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "levelplay/Glass.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
@@ -163,6 +165,21 @@ TEST_F(PlayScreenTest, ClockCountsDownAndRunsOutIntoTheEnd) {
     EXPECT_FALSE(screen->isEnding());
     EXPECT_TRUE(hasPanel("LoseGameLayer"));
     EXPECT_EQ(theUserData.getNumberOfStars(1), 0);
+}
+
+// Below 15 % of the time (9 of 60 s) the mascot warns of it, once a run.
+TEST_F(PlayScreenTest, TheMascotWarnsOnceTheClockIsBelowFifteenPercent) {
+    start(2);
+    SkeletonAnimation* mascot = screen->getMascot();
+    ASSERT_NE(mascot, nullptr);
+    auto playing = [mascot] { return mascot->getCurrent(0)->getAnimationName(); };
+    screen->setPlayTime(9);
+    EXPECT_NE(playing(), "TimeEnd") << "exactly 15 %";
+    screen->setPlayTime(8.9f);
+    EXPECT_EQ(playing(), "TimeEnd");
+    screen->onHint();  // the mascot turns to something else
+    screen->setPlayTime(8);
+    EXPECT_NE(playing(), "TimeEnd") << "warned once";
 }
 
 TEST_F(PlayScreenTest, ScoreRisesWhenThePopUpsArrive) {

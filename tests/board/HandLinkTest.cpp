@@ -155,6 +155,20 @@ TEST_F(BoardPlayTest, PeachesJoinAnyLink) {
     EXPECT_EQ(events.names(), std::vector<std::string>{"onItemsReleased"});
 }
 
+// Going back until a lone peach is left frees the link's kind again.
+TEST_F(BoardPlayTest, GoingBackToALonePeachFreesTheLinksKind) {
+    build({".......", ".......", ".......", ".......", ".......", ".......", "PO....."});
+    Linker* linker = board->getLinker();
+    finger.down(at(0, 0));
+    finger.move(at(0, 1));
+    ASSERT_TRUE(linker->getType()->is(ItemType::ORANGE));
+    finger.move(at(0, 0));
+    EXPECT_TRUE(linker->getType()->isPeach());
+    finger.move(at(1, 0));  // a coco, which an orange link would refuse
+    EXPECT_EQ(linker->getLinkerSize(), 2);
+    finger.up();
+}
+
 TEST_F(BoardPlayTest, DiagonalLinkWithAPeachIsCutWhole) {
     build({".......", ".......", ".......", "...B...", "..P....", ".B.....", "B......"});
     auto link = hold({{0, 0}, {1, 1}, {2, 2}, {3, 3}});

@@ -153,6 +153,33 @@ TEST_F(BoardPlayTest, BoardWithoutALinkIsReshuffledIntoOne) {
     EXPECT_TRUE(solver.isExistLink());
 }
 
+// Six bananas and no link: the reshuffle lays five of them on one path.
+TEST_F(BoardPlayTest, AReshuffleOfSixOfAKindLaysFiveOnOnePath) {
+    build({"BXXBXXB", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "BXXBXXB"}, stageWith(), false);
+    seconds(1.2f);
+    ASSERT_EQ(events.count("onBoardDidShuffle"), 1);
+    // The largest group of bananas that touch, diagonals included.
+    std::set<std::pair<int, int>> seen;
+    std::size_t largest = 0;
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (seen.count({r, c}) || !board->getItem(r, c)->getItemType()->is(ItemType::BANANA)) continue;
+            std::vector<std::pair<int, int>> group{{r, c}};
+            seen.insert({r, c});
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        Item* item = board->getItem(group[i].first + dr, group[i].second + dc);
+                        std::pair<int, int> cell{group[i].first + dr, group[i].second + dc};
+                        if (item && item->getItemType()->is(ItemType::BANANA) && seen.insert(cell).second)
+                            group.push_back(cell);
+                    }
+            largest = std::max(largest, group.size());
+        }
+    }
+    EXPECT_GE(largest, 5u);
+}
+
 TEST_F(BoardPlayTest, BoardWithoutAnyKindOfThreeEndsInNoLink) {
     struct Case {
         const char* name;

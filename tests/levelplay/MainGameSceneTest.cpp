@@ -13,6 +13,7 @@
 #include "engine/input/Touch.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/BitmapFontLabel.h"
 #include "engine/scene/Label.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
@@ -186,9 +187,14 @@ TEST_F(PlayScreenTest, ScoreRisesWhenThePopUpsArrive) {
     start(2);
     for (int i = 0; i < 5; ++i) screen->addScore(Point(100, 100), 3, 1);
     screen->addScore(Point(100, 100), 2, 2);
-    step(kSecond);
-    EXPECT_EQ(screen->getScore(), 0);
-    step(kSecond / 4);
+    std::vector<std::string> popups;
+    for (SceneNode* child : screen->getChildren())
+        if (child->getTag() == MainGameScene::kScorePopupTag)
+            popups.push_back(static_cast<BitmapFontLabel*>(child)->getString());
+    EXPECT_EQ(popups, (std::vector<std::string>{"+3", "+3", "+3", "+3", "+3", "2x2"}));
+    step(kSecond + 6);
+    EXPECT_EQ(screen->getScore(), 0) << "1.1 s";
+    step(9);
     EXPECT_EQ(screen->getScore(), 19);
     EXPECT_EQ(screen->getScoreLabel()->getString(), "19");
 }

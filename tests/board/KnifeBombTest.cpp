@@ -245,6 +245,28 @@ TEST_F(BoardPlayTest, KnifeCuttingABombSetsTheBoardOnFire) {
     }
 }
 
+// One fruit cut is enough to use the knife up.
+TEST_F(BoardPlayTest, AKnifeThatCutOneFruitIsUsedUp) {
+    build(kKnifeInTheMiddle);
+    RefPtr<Item> knife(board->getItem(3, 3));
+    finger.down(at(3, 3));
+    finger.moveBy(Point(50, 0));  // 15 points into the next cell
+    ASSERT_EQ(events.count("onFruitCutted"), 1);
+    finger.up();
+    EXPECT_EQ(events.count("onKnifeDidCut"), 1);
+    EXPECT_EQ(events.count("onKnifeReleased"), 0);
+    EXPECT_FALSE(onBoard(knife.get()));
+}
+
+// A knife in the hand is still a move: the board is not reshuffled under it.
+TEST_F(BoardPlayTest, AKnifeInTheHandKeepsTheBoardFromAReshuffle) {
+    build({"XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXKXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX"});
+    finger.down(at(3, 3));
+    board->checkConflict();
+    EXPECT_EQ(events.count("onBoardWillShuffle"), 0);
+    finger.up();
+}
+
 TEST_F(BoardPlayTest, KnifeThatHitOnlyABombIsUsedUp) {
     build({".......", ".......", ".......", "..K*...", ".......", ".......", "......."});
     RefPtr<Item> knife(board->getItem(3, 2));

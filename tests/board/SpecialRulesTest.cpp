@@ -115,6 +115,13 @@ TEST_F(BoardPlayTest, TheBoardsHourglassRunsOutAfterThirtySeconds) {
     EXPECT_EQ(events.count("onHourglassExpired"), 1);
 }
 
+// Two peaches each beside an hourglass: one meeting at a time.
+TEST_F(BoardPlayTest, TwoMeetingsAtOnceStartOneAnimation) {
+    build({".......", ".......", ".......", ".......", ".......", ".......", "PH...PH"}, stageWith(), false);
+    seconds(0.6f + 2.5f);
+    EXPECT_EQ(events.count("onPeachConflictHourglass"), 1);
+}
+
 TEST_F(BoardPlayTest, BoardWithoutALinkIsReshuffledIntoOne) {
     build(kScatteredBananas, stageWith(), false);
     std::set<Item*> before;

@@ -183,6 +183,15 @@ TEST_F(PlayScreenTest, TheMascotWarnsOnceTheClockIsBelowFifteenPercent) {
     EXPECT_NE(playing(), "TimeEnd") << "warned once";
 }
 
+// Time left that is not more than the frame's step runs out in that frame.
+TEST_F(PlayScreenTest, TheLastFrameOfTimeEndsTheLevel) {
+    start(2);
+    screen->setPlayTime(1.0f / 60);
+    step();
+    EXPECT_FLOAT_EQ(screen->getPlayTime(), 0);
+    EXPECT_TRUE(screen->isEnding());
+}
+
 TEST_F(PlayScreenTest, ScoreRisesWhenThePopUpsArrive) {
     start(2);
     for (int i = 0; i < 5; ++i) screen->addScore(Point(100, 100), 3, 1);
@@ -456,6 +465,21 @@ TEST_F(PlayScreenTest, DoubleTimeDoublesTheTimeLeftUpToTheStagesTime) {
         EXPECT_NE(board->getItem(3, 3), hourglass.get());
         screen->removeFromParent();
     }
+}
+
+// On a level played by moves the peach and the hourglass stay, and no time
+// is added.
+TEST_F(PlayScreenTest, OnAMovesLevelThePeachAndTheHourglassStay) {
+    start(1, {".......", ".......", ".......", "...H...", ".......", ".......", "P......"});
+    ASSERT_FALSE(screen->isTimeMode());
+    step(kSecond);
+    Board* board = screen->getBoard();
+    Item* peach = board->getItem(0, 0);
+    Item* hourglass = board->getItem(3, 3);
+    screen->onPeachConflictHourglass(static_cast<Fruit*>(peach), static_cast<Hourglass*>(hourglass));
+    step(kSecond);
+    EXPECT_EQ(board->getItem(0, 0), peach);
+    EXPECT_EQ(board->getItem(3, 3), hourglass);
 }
 
 // A pause the player takes while the board holds the screen still for an

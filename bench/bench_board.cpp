@@ -36,7 +36,7 @@ public:
         Scene* scene = Scene::create();
         d.runWithScene(scene);
         Stage stage;
-        for (int id = 0; id < 6; ++id) stage.itemWeights[id] = 10;
+        for (int id = 0; id < 6; ++id) stage.setWeightOfItem(id, 10);
         board = Board::create(stage, listener);
         g_pBoard = board;
         board->construct(kSize, kSize, &listener, nullptr);

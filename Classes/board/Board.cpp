@@ -122,7 +122,7 @@ void Board::updateFrozenStatusConfig(const Stage& stage) {
         for (int column = 0; column < columns; ++column) {
             int index = row * 7 + column;
             if (Item* item = cell(row, column); item && index < Stage::kCellCount)
-                item->setFrozen(stage.frozenStatus[index]);
+                item->setFrozen(stage.getFrozenStatus(index));
         }
     }
 }

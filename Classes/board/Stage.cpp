@@ -86,6 +86,23 @@ int Stage::getWeightOfItem(int id) const {
     return itemWeights[id];
 }
 
+void Stage::setWeightOfItem(int id, int weight) {
+    if (!GAME_ASSERT(id >= 0 && id < ItemType::kCount, "Item kind id out of range", GAME_SOURCE("Stage"))) return;
+    itemWeights[id] = weight;
+}
+
+int Stage::getFrozenStatus(int cell) const { return cell >= 0 && cell < kCellCount ? frozenStatus[cell] : 0; }
+
+void Stage::setFrozenStatus(int cell, int level) {
+    if (cell >= 0 && cell < kCellCount) frozenStatus[cell] = level;
+}
+
+void Stage::setTargets(int one, int two, int three) {
+    target = one;
+    target2 = two;
+    target3 = three;
+}
+
 int Stage::getNumberOfStars(int score) const {
     if (score < target) return 0;
     if (score < target2) return 1;

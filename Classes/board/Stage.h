@@ -28,9 +28,21 @@ public:
     // 0 (after a logged assertion) for an id outside the item kinds.
     int getWeightOfItem(int id) const;
     bool hasItem(int id) const { return getWeightOfItem(id) > 0; }
+    // 0 for a cell outside the 49.
+    int getFrozenStatus(int cell) const;
     int getNumberOfStars(int score) const;
     void log() const;
 
+    // A stage made in code (tests, tools) rather than read from its file.
+    void setTargets(int one, int two, int three);
+    void setTime(int seconds) { time = seconds; }
+    void setActionCount(int moves) { actionCount = moves; }
+    // Ignored (after a logged assertion) for an id outside the item kinds.
+    void setWeightOfItem(int id, int weight);
+    // Ignored for a cell outside the 49.
+    void setFrozenStatus(int cell, int level);
+
+private:
     int target = 0;
     int target2 = 0;
     int target3 = 0;

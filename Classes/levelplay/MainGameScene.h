@@ -138,6 +138,7 @@ public:
     Label* getTargetCaption() const { return hud->getTargetCaption(); }
     ProgressTimer* getScoreBar() const { return hud->getScoreBar(); }
     Sprite* getStar(int index) const { return hud->getStar(index); }
+    SkeletonAnimation* getMascot() const { return hud->getMascot(); }
 
 protected:
     MainGameScene() = default;

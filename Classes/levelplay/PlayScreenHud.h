@@ -46,6 +46,8 @@ public:
     ProgressTimer* getTimeBar() const { return timeBar; }
     ProgressTimer* getScoreBar() const { return scoreBar; }
     Sprite* getStar(int index) const;
+    // Null when its skeleton files are missing.
+    SkeletonAnimation* getMascot() const { return mascot; }
 
 private:
     void buildLevelPlate(int level, const ButtonCallback& onAction);

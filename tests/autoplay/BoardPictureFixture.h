@@ -41,13 +41,13 @@ struct BoardPictureFixture : AutoPlayFixture {
 
     Board* deal(const std::vector<std::string>& picture) {
         Stage stage;
-        stage.itemWeights[ItemType::WATERMELON.getID()] = 1;
+        stage.setWeightOfItem(ItemType::WATERMELON.getID(), 1);
         for (int row = 0; row < kSize; ++row) {
             kindRows[row] = kindCells[row];
             for (int column = 0; column < kSize; ++column) {
                 char letter = picture[kSize - 1 - row][column];
                 kindCells[row][column] = kindOf(letter, row, column);
-                stage.frozenStatus[row * kSize + column] = letter == '#' ? 1 : 0;
+                stage.setFrozenStatus(row * kSize + column, letter == '#' ? 1 : 0);
             }
         }
         Board* board = Board::create(stage, listener);

@@ -26,6 +26,10 @@ TEST_F(BoardPlayTest, GridGeometryAndTouchLookup) {
     const Case cases[] = {
         {{70, 35}, false, false, 0, 0},  // in the band along a cell border
         {{76, 35}, false, true, 0, 1},   {{70, 35}, true, true, 0, 1},
+        // The band is 5 points either side of the border: 65 to 74.99.
+        {{64, 35}, false, true, 0, 0},   {{65, 35}, false, false, 0, 0},
+        {{74, 35}, false, false, 0, 0},  {{75, 35}, false, true, 0, 1},
+        {{35, 144}, false, false, 0, 0}, {{35, 145}, false, true, 2, 0},
         {{35, 140}, false, false, 0, 0},  // the band along a row border
         {{-15, 500}, true, true, 6, 0},   // the grown board clamps to the edge cells
         {{509, 35}, true, true, 0, 6},   {{510, 35}, true, false, 0, 0},
@@ -145,8 +149,9 @@ TEST_F(BoardPlayTest, PraisePictureFollowsCountTimesPeaches) {
         const char* frame;
     };
     const Case cases[] = {
-        {5, 0, nullptr},     {4, 1, nullptr},     {6, 0, "Nice.png"},
-        {13, 0, "Good.png"}, {7, 2, "Great.png"}, {7, 3, "Excellent.png"},
+        {5, 0, nullptr},      {4, 1, nullptr},     {6, 0, "Nice.png"},      {9, 0, "Nice.png"},
+        {10, 0, "Good.png"},  {13, 0, "Good.png"}, {14, 0, "Great.png"},    {7, 2, "Great.png"},
+        {17, 0, "Great.png"}, {18, 0, "Excellent.png"}, {7, 3, "Excellent.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " x " << c.peaches);

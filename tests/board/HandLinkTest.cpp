@@ -80,6 +80,19 @@ TEST_F(BoardPlayTest, ShortLinkIsLetGo) {
     EXPECT_EQ(board->getLinker()->getType(), nullptr);
 }
 
+// Only the eight cells around the last item join: a finger that jumps a row
+// or a column over another kind reaches nothing.
+TEST_F(BoardPlayTest, OnlyANeighbourOfTheLastItemJoins) {
+    build({".......", ".......", ".......", ".......", "B......", ".......", "B.B...."});
+    Linker* linker = board->getLinker();
+    finger.down(at(0, 0));
+    finger.move(at(2, 0));
+    EXPECT_EQ(linker->getLinkerSize(), 1) << "two rows up";
+    finger.move(at(0, 2));
+    EXPECT_EQ(linker->getLinkerSize(), 1) << "two columns along";
+    finger.up();
+}
+
 TEST_F(BoardPlayTest, MovingBackPopsOnlyTheLastItem) {
     build({".......", ".......", ".......", ".......", ".......", "B......", "BB....."});
     auto link = hold({{0, 0}, {0, 1}, {1, 0}});
@@ -140,6 +153,20 @@ TEST_F(BoardPlayTest, PeachesJoinAnyLink) {
     EXPECT_TRUE(linker->getType()->is(ItemType::KNIFE));
     finger.up();
     EXPECT_EQ(events.names(), std::vector<std::string>{"onItemsReleased"});
+}
+
+// Going back until a lone peach is left frees the link's kind again.
+TEST_F(BoardPlayTest, GoingBackToALonePeachFreesTheLinksKind) {
+    build({".......", ".......", ".......", ".......", ".......", ".......", "PO....."});
+    Linker* linker = board->getLinker();
+    finger.down(at(0, 0));
+    finger.move(at(0, 1));
+    ASSERT_TRUE(linker->getType()->is(ItemType::ORANGE));
+    finger.move(at(0, 0));
+    EXPECT_TRUE(linker->getType()->isPeach());
+    finger.move(at(1, 0));  // a coco, which an orange link would refuse
+    EXPECT_EQ(linker->getLinkerSize(), 2);
+    finger.up();
 }
 
 TEST_F(BoardPlayTest, DiagonalLinkWithAPeachIsCutWhole) {

@@ -13,7 +13,7 @@ const Color3B FIRED(32, 32, 32);
 
 TEST_F(BoardPlayTest, KnifeReachStopsShortOfAnItemThatCannotBeCut) {
     Stage stage = stageWith();
-    stage.frozenStatus[3 * 7 + 0] = 1;
+    stage.setFrozenStatus(3 * 7 + 0, 1);
     build(kKnifeInTheMiddle, stage);
     auto& tracked = trackEvents();
     auto row = hold({{3, 0}, {3, 1}, {3, 2}});
@@ -243,6 +243,28 @@ TEST_F(BoardPlayTest, KnifeCuttingABombSetsTheBoardOnFire) {
         events.events.clear();
         tracked.clear();
     }
+}
+
+// One fruit cut is enough to use the knife up.
+TEST_F(BoardPlayTest, AKnifeThatCutOneFruitIsUsedUp) {
+    build(kKnifeInTheMiddle);
+    RefPtr<Item> knife(board->getItem(3, 3));
+    finger.down(at(3, 3));
+    finger.moveBy(Point(50, 0));  // 15 points into the next cell
+    ASSERT_EQ(events.count("onFruitCutted"), 1);
+    finger.up();
+    EXPECT_EQ(events.count("onKnifeDidCut"), 1);
+    EXPECT_EQ(events.count("onKnifeReleased"), 0);
+    EXPECT_FALSE(onBoard(knife.get()));
+}
+
+// A knife in the hand is still a move: the board is not reshuffled under it.
+TEST_F(BoardPlayTest, AKnifeInTheHandKeepsTheBoardFromAReshuffle) {
+    build({"XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXKXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX"});
+    finger.down(at(3, 3));
+    board->checkConflict();
+    EXPECT_EQ(events.count("onBoardWillShuffle"), 0);
+    finger.up();
 }
 
 TEST_F(BoardPlayTest, KnifeThatHitOnlyABombIsUsedUp) {

@@ -36,7 +36,7 @@ TEST_F(BoardPlayTest, HandCutsCrackTheIceOfSideNeighbours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stage stage = stageWith();
-        stage.frozenStatus[1 * 7 + 1] = 2;
+        stage.setFrozenStatus(1 * 7 + 1, 2);
         build(c.picture, stage);
         RefPtr<Item> frozen(board->getItem(1, 1));
         ASSERT_EQ(frozen->getFrozenLevel(), 2);
@@ -105,6 +105,23 @@ TEST_F(BoardPlayTest, PeachLandingBesideAnHourglassStartsTheirAnimation) {
     }
 }
 
+// The board makes every hourglass with 30 seconds of life; only its step
+// (a level on time) counts them down, and at 0 the board reports it.
+TEST_F(BoardPlayTest, TheBoardsHourglassRunsOutAfterThirtySeconds) {
+    build({".......", ".......", ".......", "...H...", ".......", ".......", "......."});
+    for (int tenth = 0; tenth < 299; ++tenth) board->update(0.1f);
+    EXPECT_EQ(events.count("onHourglassExpired"), 0) << "29.9 s";
+    board->update(0.2f);
+    EXPECT_EQ(events.count("onHourglassExpired"), 1);
+}
+
+// Two peaches each beside an hourglass: one meeting at a time.
+TEST_F(BoardPlayTest, TwoMeetingsAtOnceStartOneAnimation) {
+    build({".......", ".......", ".......", ".......", ".......", ".......", "PH...PH"}, stageWith(), false);
+    seconds(0.6f + 2.5f);
+    EXPECT_EQ(events.count("onPeachConflictHourglass"), 1);
+}
+
 TEST_F(BoardPlayTest, BoardWithoutALinkIsReshuffledIntoOne) {
     build(kScatteredBananas, stageWith(), false);
     std::set<Item*> before;
@@ -141,6 +158,33 @@ TEST_F(BoardPlayTest, BoardWithoutALinkIsReshuffledIntoOne) {
     EXPECT_GE(touchingPairs, 2) << "the bananas lie on a path";
     Shuffle solver(rows, kSize, kSize);
     EXPECT_TRUE(solver.isExistLink());
+}
+
+// Six bananas and no link: the reshuffle lays five of them on one path.
+TEST_F(BoardPlayTest, AReshuffleOfSixOfAKindLaysFiveOnOnePath) {
+    build({"BXXBXXB", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "BXXBXXB"}, stageWith(), false);
+    seconds(1.2f);
+    ASSERT_EQ(events.count("onBoardDidShuffle"), 1);
+    // The largest group of bananas that touch, diagonals included.
+    std::set<std::pair<int, int>> seen;
+    std::size_t largest = 0;
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (seen.count({r, c}) || !board->getItem(r, c)->getItemType()->is(ItemType::BANANA)) continue;
+            std::vector<std::pair<int, int>> group{{r, c}};
+            seen.insert({r, c});
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        Item* item = board->getItem(group[i].first + dr, group[i].second + dc);
+                        std::pair<int, int> cell{group[i].first + dr, group[i].second + dc};
+                        if (item && item->getItemType()->is(ItemType::BANANA) && seen.insert(cell).second)
+                            group.push_back(cell);
+                    }
+            largest = std::max(largest, group.size());
+        }
+    }
+    EXPECT_GE(largest, 5u);
 }
 
 TEST_F(BoardPlayTest, BoardWithoutAnyKindOfThreeEndsInNoLink) {

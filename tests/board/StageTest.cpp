@@ -13,7 +13,7 @@ bool load(Stage& stage, const char* name) { return Stage::loadStage(stage, fixtu
 
 int frozenCells(const Stage& stage) {
     int frozen = 0;
-    for (int level : stage.frozenStatus) frozen += level != 0;
+    for (int cell = 0; cell < Stage::kCellCount; ++cell) frozen += stage.getFrozenStatus(cell) != 0;
     return frozen;
 }
 }  // namespace
@@ -40,12 +40,12 @@ TEST(Stage, CompleteFileSetsEveryField) {
     for (int id = 0; id < ItemType::kCount; ++id) {
         EXPECT_EQ(stage.getWeightOfItem(id), weights[id]) << ItemType::getItemType(id)->getName();
     }
-    EXPECT_EQ(stage.frozenStatus[0], 1) << "bottom-left cell";
-    EXPECT_EQ(stage.frozenStatus[48], 3) << "top-right cell";
+    EXPECT_EQ(stage.getFrozenStatus(0), 1) << "bottom-left cell";
+    EXPECT_EQ(stage.getFrozenStatus(48), 3) << "top-right cell";
     EXPECT_EQ(frozenCells(stage), 2);
     Stage copy = stage;
     EXPECT_EQ(copy.getWeightOfItem(12), 5);
-    EXPECT_EQ(copy.frozenStatus[48], 3);
+    EXPECT_EQ(copy.getFrozenStatus(48), 3);
 }
 
 TEST(Stage, TargetAloneFillsAllThreeStars) {
@@ -68,16 +68,16 @@ TEST(Stage, FrozenPiecesReadLikeAtoi) {
     ASSERT_TRUE(load(stage, "target-only.plist"));
     // " 2", "x", "", "3abc", then zeros; piece 49 is "1", the 50th is ignored.
     const int expected[] = {2, 0, 0, 3, 0};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(stage.frozenStatus[k], expected[k]) << "piece " << k;
-    EXPECT_EQ(stage.frozenStatus[48], 1);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(stage.getFrozenStatus(k), expected[k]) << "piece " << k;
+    EXPECT_EQ(stage.getFrozenStatus(48), 1);
     EXPECT_EQ(frozenCells(stage), 3);
 }
 
 TEST(Stage, MissingKeysKeepWhatTheStageHeld) {
     Stage stage;
-    stage.time = 45;
-    stage.itemWeights[3] = 9;
-    for (int& level : stage.frozenStatus) level = 2;
+    stage.setTime(45);
+    stage.setWeightOfItem(3, 9);
+    for (int cell = 0; cell < Stage::kCellCount; ++cell) stage.setFrozenStatus(cell, 2);
     ASSERT_TRUE(load(stage, "partial.plist"));
     EXPECT_EQ(stage.getTarget(), 300);
     EXPECT_EQ(stage.getTarget2(), 600);
@@ -86,8 +86,8 @@ TEST(Stage, MissingKeysKeepWhatTheStageHeld) {
     EXPECT_EQ(stage.getActionCount(), 18);
     EXPECT_EQ(stage.getWeightOfItem(3), 9);
     // "3,2," covers three cells; the cells the text does not reach are free.
-    EXPECT_EQ(stage.frozenStatus[0], 3);
-    EXPECT_EQ(stage.frozenStatus[1], 2);
+    EXPECT_EQ(stage.getFrozenStatus(0), 3);
+    EXPECT_EQ(stage.getFrozenStatus(1), 2);
     EXPECT_EQ(frozenCells(stage), 2);
 }
 
@@ -95,7 +95,7 @@ TEST(Stage, UnreadableFilesLeaveTheStageUntouched) {
     for (const char* name : {"empty.plist", "no-such-stage.plist"}) {
         LogCapture quiet;
         Stage stage;
-        stage.target = 7;
+        stage.setTargets(7, 0, 0);
         EXPECT_FALSE(load(stage, name)) << name;
         EXPECT_EQ(stage.getTarget(), 7) << name;
         EXPECT_EQ(stage.getTime(), -1) << name;
@@ -115,9 +115,7 @@ TEST(Stage, StarsCompareInOrder) {
         {100, 50, 300, 75, 0},   {100, 50, 300, 150, 2},  {0, 0, 0, 0, 3},          {100, 200, 300, -5, 0},
     };
     for (const Case& c : cases) {
-        stage.target = c.target;
-        stage.target2 = c.target2;
-        stage.target3 = c.target3;
+        stage.setTargets(c.target, c.target2, c.target3);
         EXPECT_EQ(stage.getNumberOfStars(c.score), c.stars) << c.target << "/" << c.target2 << "/" << c.target3
                                                             << " score " << c.score;
     }
@@ -167,15 +165,15 @@ TEST(Stage, ValuesOutsideTheFormatAreNamedAndReadSafely) {
         EXPECT_EQ(log.errorCount("Stage file \"" + fixture(c.file) + "\""), c.warnings.size());
         for (const std::string& warning : c.warnings) EXPECT_TRUE(log.hasError(warning)) << warning;
         for (int id = 0; id < ItemType::kCount; ++id) EXPECT_GE(stage.getWeightOfItem(id), 0);
-        for (int level : stage.frozenStatus) {
-            EXPECT_GE(level, 0);
-            EXPECT_LE(level, Stage::kMaxFrozenLevel);
+        for (int cell = 0; cell < Stage::kCellCount; ++cell) {
+            EXPECT_GE(stage.getFrozenStatus(cell), 0);
+            EXPECT_LE(stage.getFrozenStatus(cell), Stage::kMaxFrozenLevel);
         }
     }
     Stage stage;
     ASSERT_TRUE(load(stage, "out-of-range.plist"));
     const int frozen[] = {3, 0, 2, 3};
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(stage.frozenStatus[k], frozen[k]) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(stage.getFrozenStatus(k), frozen[k]) << k;
     EXPECT_EQ(stage.getWeightOfItem(ItemType::BANANA.getID()), 5);
 
     LogCapture log;

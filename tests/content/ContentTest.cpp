@@ -172,8 +172,8 @@ TEST_F(ContentTest, EveryStageLoadsWithRisingTargetsAndEnoughFruit) {
             EXPECT_FALSE(stage.hasItem(ItemType::HOURGLASS.getID())) << "hourglass on a move level";
         }
         for (int cell = 0; cell < 49; ++cell) {
-            EXPECT_GE(stage.frozenStatus[cell], 0);
-            EXPECT_LE(stage.frozenStatus[cell], 3);
+            EXPECT_GE(stage.getFrozenStatus(cell), 0);
+            EXPECT_LE(stage.getFrozenStatus(cell), 3);
         }
     }
 }

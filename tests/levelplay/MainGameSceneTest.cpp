@@ -13,7 +13,10 @@
 #include "engine/input/Touch.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/BitmapFontLabel.h"
 #include "engine/scene/Label.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "levelplay/Glass.h"
 #include "levelplay/MainGameScene.h"
 #include "levelplay/UserData.h"
@@ -165,13 +168,42 @@ TEST_F(PlayScreenTest, ClockCountsDownAndRunsOutIntoTheEnd) {
     EXPECT_EQ(theUserData.getNumberOfStars(1), 0);
 }
 
+// Below 15 % of the time (9 of 60 s) the mascot warns of it, once a run.
+TEST_F(PlayScreenTest, TheMascotWarnsOnceTheClockIsBelowFifteenPercent) {
+    start(2);
+    SkeletonAnimation* mascot = screen->getMascot();
+    ASSERT_NE(mascot, nullptr);
+    auto playing = [mascot] { return mascot->getCurrent(0)->getAnimationName(); };
+    screen->setPlayTime(9);
+    EXPECT_NE(playing(), "TimeEnd") << "exactly 15 %";
+    screen->setPlayTime(8.9f);
+    EXPECT_EQ(playing(), "TimeEnd");
+    screen->onHint();  // the mascot turns to something else
+    screen->setPlayTime(8);
+    EXPECT_NE(playing(), "TimeEnd") << "warned once";
+}
+
+// Time left that is not more than the frame's step runs out in that frame.
+TEST_F(PlayScreenTest, TheLastFrameOfTimeEndsTheLevel) {
+    start(2);
+    screen->setPlayTime(1.0f / 60);
+    step();
+    EXPECT_FLOAT_EQ(screen->getPlayTime(), 0);
+    EXPECT_TRUE(screen->isEnding());
+}
+
 TEST_F(PlayScreenTest, ScoreRisesWhenThePopUpsArrive) {
     start(2);
     for (int i = 0; i < 5; ++i) screen->addScore(Point(100, 100), 3, 1);
     screen->addScore(Point(100, 100), 2, 2);
-    step(kSecond);
-    EXPECT_EQ(screen->getScore(), 0);
-    step(kSecond / 4);
+    std::vector<std::string> popups;
+    for (SceneNode* child : screen->getChildren())
+        if (child->getTag() == MainGameScene::kScorePopupTag)
+            popups.push_back(static_cast<BitmapFontLabel*>(child)->getString());
+    EXPECT_EQ(popups, (std::vector<std::string>{"+3", "+3", "+3", "+3", "+3", "2x2"}));
+    step(kSecond + 6);
+    EXPECT_EQ(screen->getScore(), 0) << "1.1 s";
+    step(9);
     EXPECT_EQ(screen->getScore(), 19);
     EXPECT_EQ(screen->getScoreLabel()->getString(), "19");
 }
@@ -433,6 +465,21 @@ TEST_F(PlayScreenTest, DoubleTimeDoublesTheTimeLeftUpToTheStagesTime) {
         EXPECT_NE(board->getItem(3, 3), hourglass.get());
         screen->removeFromParent();
     }
+}
+
+// On a level played by moves the peach and the hourglass stay, and no time
+// is added.
+TEST_F(PlayScreenTest, OnAMovesLevelThePeachAndTheHourglassStay) {
+    start(1, {".......", ".......", ".......", "...H...", ".......", ".......", "P......"});
+    ASSERT_FALSE(screen->isTimeMode());
+    step(kSecond);
+    Board* board = screen->getBoard();
+    Item* peach = board->getItem(0, 0);
+    Item* hourglass = board->getItem(3, 3);
+    screen->onPeachConflictHourglass(static_cast<Fruit*>(peach), static_cast<Hourglass*>(hourglass));
+    step(kSecond);
+    EXPECT_EQ(board->getItem(0, 0), peach);
+    EXPECT_EQ(board->getItem(3, 3), hourglass);
 }
 
 // A pause the player takes while the board holds the screen still for an

@@ -100,7 +100,7 @@ protected:
     // Refills draw only watermelons, unless a test says otherwise.
     static Stage stageWith(std::vector<std::pair<int, int>> weights = {{ItemType::WATERMELON.getID(), 1}}) {
         Stage stage;
-        for (const auto& weight : weights) stage.itemWeights[weight.first] = weight.second;
+        for (const auto& weight : weights) stage.setWeightOfItem(weight.first, weight.second);
         return stage;
     }
 

@@ -201,14 +201,12 @@ TEST_F(ItemTutorialTest, TheHourglassBoardSetsOffNoMeetingOfItsOwn) {
 
 TEST_F(ItemTutorialTest, AnHourglassLevelPlayedByMovesKeepsItsMoves) {
     Stage stage;
-    stage.target = 100;
-    stage.target2 = 200;
-    stage.target3 = 300;
-    stage.actionCount = 20;
-    stage.itemWeights[ItemType::BANANA.getID()] = 10;
-    stage.itemWeights[ItemType::COCO.getID()] = 10;
-    stage.itemWeights[ItemType::PEACH.getID()] = 4;
-    stage.itemWeights[ItemType::HOURGLASS.getID()] = 2;
+    stage.setTargets(100, 200, 300);
+    stage.setActionCount(20);
+    stage.setWeightOfItem(ItemType::BANANA.getID(), 10);
+    stage.setWeightOfItem(ItemType::COCO.getID(), 10);
+    stage.setWeightOfItem(ItemType::PEACH.getID(), 4);
+    stage.setWeightOfItem(ItemType::HOURGLASS.getID(), 2);
     HourglassTutorial* tutorial = HourglassTutorial::create(5, stage);
     ASSERT_NE(tutorial, nullptr);
     EXPECT_FALSE(tutorial->isTimeMode());

@@ -38,7 +38,7 @@ if [ ! -f build-web/CMakeCache.txt ] || ! grep -q "^CMAKE_FIND_ROOT_PATH:.*=$pre
     "-DCMAKE_CXX_LINKER_LAUNCHER=$launcher" >/dev/null
 fi
 cmake --build build-web -j"${PELLORY_WEB_JOBS:-$(nproc)}"
-for f in index.html pellory.js pellory.wasm pellory.data; do
+for f in index.html pellory.js pellory.wasm pellory.data pellory-2.data pellory-3.data; do
   echo "$(stat -c %s "build-web/$f") build-web/$f ($(stat -c %s "build-web/$f.br") as sent with brotli)"
 done
 [ $serve -eq 1 ] || exit 0

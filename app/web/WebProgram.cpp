@@ -9,9 +9,12 @@
 
 #include "app/GameFrame.h"
 #include "app/web/BrowserStorage.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/io/ContentToCome.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/DesktopServices.h"
@@ -22,6 +25,8 @@
 namespace {
 // The browser holds frames back in a hidden tab; that time is not play time.
 constexpr double kLongestStepMs = 250;
+// Written into the first download by the build: the files of the later ones.
+constexpr const char* kContentToComeList = "content-to-come.txt";
 
 // The size the page lays the game out for: a phone's screen, or the desktop
 // window's shape in a computer's browser.
@@ -65,6 +70,10 @@ bool WebProgram::start() {
     SettingsStore& settings = SettingsStore::getInstance();
     settings.setDataDirectory(kDataFolder);
     settings.setFlushListener(BrowserStorage::save);
+    if (!loadContentToCome()) {
+        reportFailureToPage("Part of Pellory arrived damaged or incomplete. Check the connection and reload the page.");
+        return false;
+    }
     // The loop exists before the renderer, which sets its timing to the
     // display's frames.
     emscripten_set_main_loop_arg(runFrame, this, 0, 0);
@@ -75,6 +84,32 @@ bool WebProgram::start() {
     }
     lastFrameMs_ = emscripten_get_now();
     return true;
+}
+
+bool WebProgram::loadContentToCome() {
+    FileUtils& files = FileUtils::getInstance();
+    if (!files.isFileExist(kContentToComeList)) return true;
+    std::string error;
+    if (ContentToCome::getInstance().load(files.getStringFromFile(kContentToComeList), error)) return true;
+    logError("%s: %s", files.fullPathForFilename(kContentToComeList).c_str(), error.c_str());
+    return false;
+}
+
+void WebProgram::contentArrived() {
+    for (const std::string& file : ContentToCome::getInstance().takeArrived()) {
+        TextureCache::getInstance().pictureArrived(file);
+        AudioEngine::getInstance().soundArrived(file);
+    }
+    if (waitingForContent_) waitForContent(false);
+}
+
+void WebProgram::waitForContent(bool waiting) {
+    waitingForContent_ = waiting;
+    EM_ASM({ if (Module.onContentWait) Module.onContentWait($0 !== 0); }, waiting ? 1 : 0);
+    if (waiting) return;
+    // The pictures that came are drawn at once, and the wait is no play time.
+    Director::getInstance().setNeedsRedraw();
+    lastFrameMs_ = emscripten_get_now();
 }
 
 bool WebProgram::openCanvas() {
@@ -126,10 +161,10 @@ void WebProgram::frame() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followCanvasSize();
         // Input made behind the page's notice is not the player's to the game.
-        if (held_ || wouldEndTheGame(event)) continue;
+        if (held_ || waitingForContent_ || wouldEndTheGame(event)) continue;
         translator_.handle(event);
     }
-    if (held_) return;
+    if (held_ || waitingForContent_) return;
     double now = emscripten_get_now();
     double stepMs = std::min(now - lastFrameMs_, kLongestStepMs);
     lastFrameMs_ = now;
@@ -139,4 +174,5 @@ void WebProgram::frame() {
         return;
     }
     director.step(static_cast<float>(stepMs / 1000.0));
+    if (director.getRenderer().getLastFrameStats().waitingPictures > 0) waitForContent(true);
 }

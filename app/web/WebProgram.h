@@ -26,6 +26,10 @@ public:
     // While held (the page shows a notice over the game) no frame is stepped
     // and no input reaches the game, so no game time passes.
     void hold(bool held);
+    // Files the page was still downloading have come into the file system:
+    // waiting pictures get their pixels, waiting sounds load, and a game
+    // held for its pictures goes on.
+    void contentArrived();
 
 private:
     static void runFrame(void* program);
@@ -33,6 +37,11 @@ private:
     bool openCanvas();
     // After the page resized the canvas: the output size and the touch scale.
     void followCanvasSize();
+    // Reads the build's list of the files the page downloads after start.
+    bool loadContentToCome();
+    // While the screen would show a picture that has not come, no frame is
+    // stepped and the page shows its loading bar over the game.
+    void waitForContent(bool waiting);
 
     SDL_Window* window_ = nullptr;
     SdlRenderBackend* backend_ = nullptr;
@@ -40,4 +49,5 @@ private:
     SdlEventTranslator translator_;
     double lastFrameMs_ = 0;
     bool held_ = false;
+    bool waitingForContent_ = false;
 };

@@ -34,6 +34,8 @@ public:
                                 ? scene->getChildren().front()
                                 : nullptr;
         text_ = "{\"frames\":" + std::to_string(director.getTotalFrames());
+        // Pictures the last frame drew that had not come yet.
+        text_ += ",\"waitingPictures\":" + std::to_string(director.getRenderer().getLastFrameStats().waitingPictures);
         text_ += ",\"screen\":\"" + (screen ? className(*screen) : std::string()) + "\"";
         text_ += ",\"buttons\":[";
         first_ = true;

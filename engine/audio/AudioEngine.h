@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundLocator.h"
@@ -31,9 +33,23 @@ public:
     void pauseAll();
     void resumeAll();
 
+    // A sound file still to come (ContentToCome) has come: a preload asked
+    // for before is made now, and music asked for before starts now unless
+    // other music or silence was asked for since.
+    void soundArrived(const std::string& file);
+
 private:
     AudioEngine();
+    bool isComing(const char* file) const;
+
+    struct WantedMusic {
+        std::string file;
+        bool loop = false;
+    };
 
     std::unique_ptr<AudioBackend> backend_;
     SoundLocator locator_;
+    std::set<std::string> musicToPreload_;
+    std::set<std::string> effectsToPreload_;
+    WantedMusic wantedMusic_;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundLocator.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/ContentToCome.h"
 #include "engine/io/FileUtils.h"
 
 std::string SoundLocator::locate(const char* name) {
@@ -9,7 +10,8 @@ std::string SoundLocator::locate(const char* name) {
         return {};
     }
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    if (path.empty() && reportedMissing_.insert(name).second)
+    // A sound still on its way is not missing: it plays as nothing until it comes.
+    if (path.empty() && !ContentToCome::getInstance().isComing(name) && reportedMissing_.insert(name).second)
         logError("Sound file not found: %s", name);
     return path;
 }

@@ -139,6 +139,7 @@ void Renderer::submit(RenderBackend& backend, const FrameInfo& frame, const Colo
             quads = gathered_.data();
         }
         backend.drawQuads(c.texture, c.blend, quads, count);
+        if (c.texture && c.texture->isWaiting()) ++stats.waitingPictures;
         ++stats.batches;
         stats.vertices += count * 4;
         i = j;

@@ -19,6 +19,8 @@ public:
     struct Stats {
         std::size_t batches = 0;
         std::size_t vertices = 0;
+        // Submissions of pictures whose file has not come: drawn as nothing.
+        std::size_t waitingPictures = 0;
     };
 
     void addQuads(const Texture* texture, BlendMode blend, const TexturedQuad* quads, std::size_t count,

@@ -25,6 +25,9 @@ class Texture : public EngineObject {
 public:
     // Uploads the image through `backend`; a null backend keeps only the size.
     static Texture* createWithImage(const Image& image, const std::string& name, RenderBackend* backend);
+    // A picture whose file has not come yet: it has its size and draws as
+    // nothing until fill() gives it its pixels.
+    static Texture* createWaiting(int width, int height, const std::string& name);
     ~Texture() override;
 
     int getPixelsWide() const { return width_; }
@@ -34,13 +37,20 @@ public:
     TextureHandle getHandle() const { return handle_; }
     RenderBackend* getOwner() const { return owner_; }
 
+    bool isWaiting() const { return waiting_; }
+    // Gives a waiting texture its pixels (and their size); an empty image
+    // leaves it drawing as nothing, no longer waiting.
+    void fill(const Image& image, RenderBackend* backend);
+
 private:
     Texture() = default;
+    void upload(const Image& image, RenderBackend* backend);
     int width_ = 0;
     int height_ = 0;
     std::string name_;
     TextureHandle handle_ = 0;
     RenderBackend* owner_ = nullptr;
+    bool waiting_ = false;
     // Expires with the owner, which drops its textures when it goes.
     std::weak_ptr<const void> ownerAlive_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/ContentToCome.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/ImageDecoder.h"
 
@@ -31,7 +32,7 @@ TextureCache::PendingImage TextureCache::requestImage(const std::string& name, W
     PendingImage pending;
     pending.name_ = name;
     ImageDecoder* decoder = ImageDecoder::getInstance();
-    if (textures_.count(name) || failed_.count(name) || !decoder) return pending;
+    if (textures_.count(name) || failed_.count(name) || !decoder || addWaiting(name)) return pending;
     auto decoding = std::make_shared<PendingImage::Decoding>();
     decoding->read = FileUtils::getInstance().getData(name, decoding->bytes);
     if (decoding->read) {
@@ -76,6 +77,29 @@ Texture* TextureCache::finishImage(PendingImage& pending) {
     Texture* texture = Texture::createWithImage(image, name, backend_);
     textures_[name] = texture;
     return texture;
+}
+
+bool TextureCache::addWaiting(const std::string& name) {
+    int width = 0, height = 0;
+    if (!ContentToCome::getInstance().pictureSize(name, width, height)) return false;
+    textures_[name] = Texture::createWaiting(width, height, name);
+    return true;
+}
+
+void TextureCache::pictureArrived(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it == textures_.end() || !it->second->isWaiting()) return;
+    Image image;
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    ImageDecoder* decoder = ImageDecoder::getInstance();
+    if (!FileUtils::getInstance().getData(name, bytes) || !decoder || !decoder->decode(bytes, image, problem) ||
+        image.width <= 0 || image.height <= 0) {
+        std::string why = problem.empty() ? "" : " (" + problem + ")";
+        logError("Picture \"%s\" came but is not a valid picture%s; it is drawn as nothing", name.c_str(), why.c_str());
+        image = Image();
+    }
+    it->second->fill(image, backend_);
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {

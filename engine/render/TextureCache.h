@@ -41,11 +41,18 @@ public:
                               WorkerPool::Runner runner = WorkerPool::Runner::AnyThread);
     Texture* finishImage(PendingImage& pending);
 
+    // A picture that is still to come (ContentToCome) is a waiting texture of
+    // its listed size; when its file has come, this gives it its pixels.
+    void pictureArrived(const std::string& name);
+
     Texture* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
 
 private:
+    // Makes the waiting texture of a picture still to come; false for others.
+    bool addWaiting(const std::string& name);
+
     std::map<std::string, RefPtr<Texture>> textures_;
     std::set<std::string> failed_;
     RenderBackend* backend_ = nullptr;

@@ -26,7 +26,8 @@ const types = {
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
 };
-const pages = new Set(['index.html', 'pellory.js', 'pellory.wasm', 'pellory.data', 'manifest.webmanifest', 'sw.js']);
+const pages = new Set(['index.html', 'pellory.js', 'pellory.wasm', 'pellory.data', 'pellory-2.data', 'pellory-3.data',
+                       'manifest.webmanifest', 'sw.js']);
 const isServed = (name) => pages.has(name) || /^icons\/[a-z0-9-]+\.png$/.test(name);
 // In the order the server prefers them.
 const encodings = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/io/ContentToCome.h"
 #include "engine/io/FileUtils.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 using Kind = AudioCall::Kind;
@@ -147,4 +153,32 @@ TEST(NullAudioBackend, LongSilentRunStaysBounded) {
     EXPECT_FALSE(backend.calls().back().stoppedSomething);
     backend.stopEffect(last);
     EXPECT_TRUE(backend.calls().back().stoppedSomething);
+}
+
+// A sound still to come plays as nothing; its preload is made, and music
+// asked for starts, when it comes, unless silence was asked for since.
+TEST_F(AudioEngineTest, ASoundStillToComeIsPreloadedAndStartedWhenItComes) {
+    TemporaryDirectory later;
+    FileUtils::getInstance().setSearchRoots({later.path});
+    ContentToCome& toCome = ContentToCome::getInstance();
+    std::string error;
+    ASSERT_TRUE(toCome.load("late.ogg\nstopped.ogg\n", error)) << error;
+    LogCapture log;
+    audio().preloadEffect("late.ogg");
+    audio().playBackgroundMusic("stopped.ogg", true);
+    audio().stopBackgroundMusic();
+    audio().playBackgroundMusic("late.ogg", true);
+    EXPECT_TRUE(log.lines.empty()) << "a sound on its way is not reported missing";
+    std::size_t before = backend_->calls().size();
+    for (const char* name : {"late.ogg", "stopped.ogg"})
+        std::filesystem::copy_file(audioFixtureDir() + "/beep.ogg", later.file(name));
+    for (const std::string& name : toCome.takeArrived()) audio().soundArrived(name);
+
+    std::vector<std::pair<Kind, std::string>> after;
+    for (std::size_t i = before; i < backend_->calls().size(); ++i)
+        after.emplace_back(backend_->calls()[i].kind, backend_->calls()[i].path);
+    std::string late = later.file("late.ogg");
+    EXPECT_EQ(after, (std::vector<std::pair<Kind, std::string>>{{Kind::PreloadEffect, late}, {Kind::PlayMusic, late}}));
+    EXPECT_TRUE(lastCall().loop);
+    EXPECT_TRUE(toCome.empty());
 }

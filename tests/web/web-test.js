@@ -56,26 +56,26 @@ async function shoot(name) {
   await page.screenshot({ path: path.join(shots, `${name}.png`) });
 }
 
-async function state() {
-  return page.evaluate(() => {
+async function state(p = page) {
+  return p.evaluate(() => {
     if (!window.Module || !Module.calledRun) return null;
     return JSON.parse(Module.UTF8ToString(Module._pelloryTestState()));
   });
 }
 
-async function waitFor(what, test, timeoutMs) {
+async function waitFor(what, test, timeoutMs, p = page) {
   const end = Date.now() + timeoutMs;
   let last = null;
   while (Date.now() < end) {
-    last = await state();
+    last = await state(p);
     if (last && test(last)) return last;
     await sleep(100);
   }
   throw new Error(`${what} did not happen within ${timeoutMs / 1000} s (screen "${last ? last.screen : 'none'}")`);
 }
 
-async function waitForScreen(pattern, timeoutMs) {
-  return waitFor(`screen ${pattern}`, (s) => pattern.test(s.screen), timeoutMs);
+async function waitForScreen(pattern, timeoutMs, p = page) {
+  return waitFor(`screen ${pattern}`, (s) => pattern.test(s.screen), timeoutMs, p);
 }
 
 // A place given as a fraction of the canvas, in page points.
@@ -508,6 +508,49 @@ async function run(browser) {
     const upright = await framesOverASecond(page);
     if (upright <= 0) throw new Error('the game did not go on when the phone was upright again');
     return `${upright} frames a second upright, none turned`;
+  });
+  await check('the logo and title come before the last download, and the map waits for it', async () => {
+    // A browser profile of its own, with the last download held back until
+    // the map asks for its pictures.
+    const context = await browser.createBrowserContext();
+    try {
+      const other = await context.newPage();
+      let held = null;
+      await other.setRequestInterception(true);
+      other.on('request', (r) => {
+        if (new URL(r.url()).pathname.endsWith('/pellory-3.data')) held = r;
+        else r.continue();
+      });
+      await other.goto(url, { waitUntil: 'load', timeout: 60000 });
+      await waitForScreen(/^SplashScene$/, 30000, other);
+      await waitForScreen(/^MainMenuScene$/, 20000, other);
+      if (!held) throw new Error('the last download was not asked for behind the logo');
+      await sleep(1800);
+      const title = await state(other);
+      if (title.waitingPictures) throw new Error(`the title drew ${title.waitingPictures} pictures that had not come`);
+      const play = await toPage(buttonOf(title, 0));
+      await other.touchscreen.tap(play.x, play.y);
+      await noticeSays(other, /Loading/, 10000);
+      const before = (await state(other)).frames;
+      await sleep(1000);
+      const waited = (await state(other)).frames - before;
+      if (waited !== 0) throw new Error(`${waited} frames were stepped while the map's pictures had not come`);
+      held.continue();
+      await waitForScreen(/^MapScene$/, 30000, other);
+      await other.waitForFunction(() => document.getElementById('notice').hidden, { timeout: 5000 });
+      await sleep(1800);
+      await other.screenshot({ path: path.join(shots, 'streamed-map.png') });
+      const level1 = await toPage(buttonOf(await state(other), 1));
+      await other.mouse.click(level1.x, level1.y);
+      await waitFor('the start panel', (st) => st.level && st.buttons.some((b) => b.id === 0), 10000, other);
+      await sleep(1800);
+      await other.screenshot({ path: path.join(shots, 'streamed-level-start.png') });
+      const level = await state(other);
+      if (level.waitingPictures) throw new Error(`the level drew ${level.waitingPictures} pictures that had not come`);
+      return 'the map held behind the loading bar until its download came';
+    } finally {
+      await context.close();
+    }
   });
   await check('a damaged download says so', async () => {
     const damages = {

@@ -58,9 +58,8 @@ void BM_AllJsonFiles(benchmark::State& state) {
     static const std::vector<Document> documents = contentFiles(".json");
     for (auto _ : state) {
         for (const Document& document : documents) {
-            Json json;
-            std::string error;
-            if (!Json::parse(document.text, json, error)) state.SkipWithError((document.name + ": " + error).c_str());
+            ReadResult<Json> json = Json::parse(document.text);
+            if (!json) state.SkipWithError((document.name + ": " + json.getError()).c_str());
             benchmark::DoNotOptimize(json);
         }
     }

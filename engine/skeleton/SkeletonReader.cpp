@@ -61,9 +61,9 @@ bool SkeletonReader::read(const std::string& json, Atlas* atlas, float scale) {
     if (!std::isfinite(scale) || scale < 0) return fail("the scale must be a finite number of at least 0");
     scale_ = scale == 0 ? 1.0f : scale;
 
-    Json root;
-    std::string parseError;
-    if (!Json::parse(json, root, parseError)) return fail(parseError);
+    ReadResult<Json> parsed = Json::parse(json);
+    if (!parsed) return fail(parsed.getError());
+    const Json& root = parsed.getValue();
     if (!checkObject(root, "the document", {"bones", "slots", "attachments", "animations"})) return false;
     data_ = new SkeletonData(atlas);
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/io/AtomicFileWriter.h"
@@ -132,7 +133,12 @@ SettingsStore::FileState SettingsStore::readFile(const std::string& path, Entrie
     // First run; a missing directory on the way is for flush() to report.
     if (::access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return FileState::Missing;
     if (!FileUtils::readFile(path, bytes, reason)) return FileState::Unreadable;
-    if (!SettingsFileFormat::decode(bytes, entries, reason)) return FileState::Damaged;
+    ReadResult<Entries> decoded = SettingsFileFormat::decode(bytes);
+    if (!decoded) {
+        reason = decoded.getError();
+        return FileState::Damaged;
+    }
+    entries = std::move(decoded).getValue();
     return FileState::Read;
 }
 

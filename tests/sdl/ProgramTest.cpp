@@ -155,9 +155,9 @@ TEST_F(ProgramTest, StopSignalsEndHeadlessAndBotRunsPromptly) {
         std::vector<std::uint8_t> bytes;
         std::string error;
         ASSERT_TRUE(FileUtils::readFile(record, bytes, error)) << error;
-        SettingsFileFormat::Entries entries;
-        ASSERT_TRUE(SettingsFileFormat::decode(bytes, entries, error)) << error;
-        EXPECT_EQ(entries["Data"].size(), 420u);
+        ReadResult<SettingsFileFormat::Entries> entries = SettingsFileFormat::decode(bytes);
+        ASSERT_TRUE(entries) << entries.getError();
+        EXPECT_EQ(entries->at("Data").size(), 420u);
     }
 }
 
@@ -183,10 +183,10 @@ TEST_F(ProgramTest, RecordingAReplayGivesBackTheScript) {
     writeFile(script, "0 down 120.5 300\n1 move 130 300\n3 up 130 300\n4 key 6\n6 down 1 2\n");
     ASSERT_EQ(runProgram("--headless --fixed-dt --frames 5 --script '" + script + "' --record '" + record + "'"), 0);
 
-    std::vector<InputScriptEvent> played, recorded;
-    std::string error;
-    ASSERT_TRUE(InputScript::load(script, played, error)) << error;
-    ASSERT_TRUE(InputScript::load(record, recorded, error)) << error;
-    played.pop_back();  // frame 6 lies beyond the run's five frames
-    EXPECT_EQ(recorded, played);
+    ReadResult<std::vector<InputScriptEvent>> played = InputScript::load(script);
+    ReadResult<std::vector<InputScriptEvent>> recorded = InputScript::load(record);
+    ASSERT_TRUE(played) << played.getError();
+    ASSERT_TRUE(recorded) << recorded.getError();
+    played->pop_back();  // frame 6 lies beyond the run's five frames
+    EXPECT_EQ(recorded.getValue(), played.getValue());
 }

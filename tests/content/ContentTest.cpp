@@ -98,7 +98,7 @@ TEST_F(ContentTest, EveryNameResolvesAndReads) {
         }
         if (e.kind == "particles") {
             ValueMap settings = FileUtils::getInstance().getValueMapFromFile(e.name);
-            EXPECT_TRUE(ParticleEmitterConfig::fromValueMap(settings, e.name).has_value());
+            EXPECT_TRUE(ParticleEmitterConfig::fromValueMap(settings, e.name));
         }
     }
     EXPECT_EQ(log.errorCount(""), 0u) << (log.lines.empty() ? "" : log.lines.front().second);

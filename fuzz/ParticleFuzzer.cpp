@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/io/FileUtils.h"
+#include "engine/io/PlistParser.h"
 #include "engine/particles/ParticleEmitterConfig.h"
 #include "engine/particles/ParticleSimulation.h"
 
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     ReadResult<ParticleEmitterConfig> config =
-        ParticleEmitterConfig::fromValueMap(FileUtils::parseValueMap(text, kFile), kFile);
+        ParticleEmitterConfig::fromValueMap(PlistParser::parse(text, kFile).getValueOr({}), kFile);
     if (!config) return 0;
     checkConfig(config.getValue());
 

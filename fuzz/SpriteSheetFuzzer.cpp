@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/io/FileUtils.h"
+#include "engine/io/PlistParser.h"
 #include "engine/io/SpriteSheetData.h"
 
 namespace {
@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    ValueMap sheet = FileUtils::parseValueMap(text, kSheet);
+    // A broken list reaches the sheet reader as an empty one, as in the game.
+    ValueMap sheet = PlistParser::parse(text, kSheet).getValueOr({});
     SpriteSheetData parsed;
     if (!SpriteSheetData::parse(sheet, kSheet, parsed)) {
         FUZZ_CHECK(parsed.frames.empty());

@@ -26,6 +26,7 @@ public:
     const T& getValue() const& { return *value_; }
     T& getValue() & { return *value_; }
     T&& getValue() && { return std::move(*value_); }
+    T getValueOr(T fallback) && { return value_ ? std::move(*value_) : std::move(fallback); }
     const T* operator->() const { return &*value_; }
     T* operator->() { return &*value_; }
 

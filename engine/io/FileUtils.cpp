@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/io/PlistParser.h"
@@ -168,10 +169,11 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
     std::vector<std::uint8_t> bytes;
     if (!getData(name, bytes)) return {};
-    std::string path = fullPathForFilename(name);
-    return parseValueMap(std::string(bytes.begin(), bytes.end()), path);
-}
-
-ValueMap FileUtils::parseValueMap(const std::string& xml, const std::string& nameForErrors) {
-    return PlistParser::parse(xml, nameForErrors);
+    ReadResult<ValueMap> map =
+        PlistParser::parse(std::string(bytes.begin(), bytes.end()), fullPathForFilename(name));
+    if (!map) {
+        logError("%s", map.getError().c_str());
+        return {};
+    }
+    return std::move(map).getValue();
 }

@@ -47,11 +47,9 @@ public:
     bool getData(const std::string& name, std::vector<std::uint8_t>& out) const;
     std::string getStringFromFile(const std::string& name) const;
 
-    // An XML property list read into a value tree. A missing or malformed
-    // file logs an error and yields an empty dictionary.
+    // An XML property list read into a value tree (PlistParser). A missing or
+    // malformed file logs an error and yields an empty dictionary.
     ValueMap getValueMapFromFile(const std::string& name) const;
-    // The same reader over text already in memory (fuzzing, tests).
-    static ValueMap parseValueMap(const std::string& xml, const std::string& nameForErrors);
 
 private:
     FileUtils();

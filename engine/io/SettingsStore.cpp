@@ -132,7 +132,12 @@ SettingsStore::FileState SettingsStore::readFile(const std::string& path, Entrie
     bytes.clear();
     // First run; a missing directory on the way is for flush() to report.
     if (::access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return FileState::Missing;
-    if (!FileUtils::readFile(path, bytes, reason)) return FileState::Unreadable;
+    ReadResult<Blob> read = FileUtils::readFile(path);
+    if (!read) {
+        reason = read.getError();
+        return FileState::Unreadable;
+    }
+    bytes = std::move(read).getValue();
     ReadResult<Entries> decoded = SettingsFileFormat::decode(bytes);
     if (!decoded) {
         reason = decoded.getError();

@@ -109,10 +109,9 @@ ReadResult<std::vector<InputScriptEvent>> InputScript::parse(const std::string& 
 
 ReadResult<std::vector<InputScriptEvent>> InputScript::load(const std::string& path) {
     // A directory would open as an empty stream and replay as nothing.
-    std::vector<std::uint8_t> bytes;
-    std::string why;
-    if (!FileUtils::readFile(path, bytes, why)) return ReadError{"cannot be read: " + why};
-    return parse(std::string(bytes.begin(), bytes.end()));
+    ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(path);
+    if (!bytes) return ReadError{"cannot be read: " + bytes.getError()};
+    return parse(std::string(bytes->begin(), bytes->end()));
 }
 
 std::string InputScript::format(const InputScriptEvent& event) {

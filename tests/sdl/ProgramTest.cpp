@@ -152,10 +152,9 @@ TEST_F(ProgramTest, StopSignalsEndHeadlessAndBotRunsPromptly) {
             continue;
         }
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signal) << "status " << status;
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-        ASSERT_TRUE(FileUtils::readFile(record, bytes, error)) << error;
-        ReadResult<SettingsFileFormat::Entries> entries = SettingsFileFormat::decode(bytes);
+        ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(record);
+        ASSERT_TRUE(bytes) << bytes.getError();
+        ReadResult<SettingsFileFormat::Entries> entries = SettingsFileFormat::decode(bytes.getValue());
         ASSERT_TRUE(entries) << entries.getError();
         EXPECT_EQ(entries->at("Data").size(), 420u);
     }
@@ -168,11 +167,11 @@ TEST_F(ProgramTest, HeadlessRunEndsAfterItsFramesAndSavesTheLastOne) {
     EXPECT_EQ(runProgram("--headless --frames 3 --fixed-dt --level 4 --screenshot '" + screenshot + "'"), 0);
 
     installDesktopServices();
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    ASSERT_TRUE(FileUtils::readFile(screenshot, bytes, error)) << error;
+    ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(screenshot);
+    ASSERT_TRUE(bytes) << bytes.getError();
     Image picture;
-    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture, error)) << error;
+    std::string error;
+    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes.getValue(), picture, error)) << error;
     EXPECT_EQ(picture.width, 393);
     EXPECT_EQ(picture.height, 700);
 }

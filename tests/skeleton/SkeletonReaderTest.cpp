@@ -145,6 +145,7 @@ TEST(SkeletonReader, ReaderStartsAfreshAfterAFailure) {
     data = reader.readText(R"({"bones": [{"name": "root"}]})", atlas.get(), 1, "third");
     ASSERT_TRUE(data) << data.getError();
     EXPECT_NE(data.getValue().get(), nullptr);
+    AutoreleasePool::getInstance().drain();  // the data is autoreleased besides
     EXPECT_FALSE(reader.readText("{}", nullptr, 1, "no atlas"));
 }
 

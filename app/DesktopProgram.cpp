@@ -88,13 +88,12 @@ void DesktopProgram::setWindowIcon() {
 
 bool DesktopProgram::prepareInput() {
     if (!options_.scriptFile.empty()) {
-        std::vector<InputScriptEvent> events;
-        std::string error;
-        if (!InputScript::load(options_.scriptFile, events, error)) {
-            logError("pellory: --script %s: %s", options_.scriptFile.c_str(), error.c_str());
+        ReadResult<std::vector<InputScriptEvent>> events = InputScript::load(options_.scriptFile);
+        if (!events) {
+            logError("pellory: --script %s: %s", options_.scriptFile.c_str(), events.getError().c_str());
             return false;
         }
-        player_ = std::make_unique<InputScriptPlayer>(std::move(events));
+        player_ = std::make_unique<InputScriptPlayer>(std::move(events).getValue());
     }
     return true;
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/FileUtils.h"
 #include "engine/io/Json.h"
+#include "engine/io/PlistParser.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ void BM_AllPropertyLists(benchmark::State& state) {
     static const std::vector<Document> documents = contentFiles(".plist");
     for (auto _ : state) {
         for (const Document& document : documents) {
-            ValueMap map = FileUtils::parseValueMap(document.text, document.name);
-            if (map.empty()) state.SkipWithError(("cannot read " + document.name).c_str());
+            ReadResult<ValueMap> map = PlistParser::parse(document.text, document.name);
+            if (!map) state.SkipWithError(map.getError().c_str());
             benchmark::DoNotOptimize(map);
         }
     }
@@ -58,9 +58,8 @@ void BM_AllJsonFiles(benchmark::State& state) {
     static const std::vector<Document> documents = contentFiles(".json");
     for (auto _ : state) {
         for (const Document& document : documents) {
-            Json json;
-            std::string error;
-            if (!Json::parse(document.text, json, error)) state.SkipWithError((document.name + ": " + error).c_str());
+            ReadResult<Json> json = Json::parse(document.text);
+            if (!json) state.SkipWithError((document.name + ": " + json.getError()).c_str());
             benchmark::DoNotOptimize(json);
         }
     }

@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (Atlas* atlas = Atlas::createFromText(text, "skeletons/", "fuzz/fuzz.atlas")) {
+    ReadResult<RefPtr<Atlas>> read = Atlas::readText(text, "skeletons/", "fuzz/fuzz.atlas");
+    FUZZ_CHECK(read || read.getError().rfind("Atlas \"fuzz/fuzz.atlas\": ", 0) == 0);
+    if (read) {
+        const Atlas* atlas = read.getValue().get();
         FUZZ_CHECK(!atlas->getPages().empty());
         for (const AtlasPage& page : atlas->getPages()) FUZZ_CHECK(page.width > 0 && page.height > 0);
         // Attachments cut their pictures out of the page: a region kept lies on it.
@@ -37,6 +40,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(region->x + across <= page.width && region->y + down <= page.height);
         }
     }
-    AutoreleasePool::getInstance().drain();
     return 0;
 }

@@ -14,13 +14,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    std::shared_ptr<const BitmapFont> font =
-        BitmapFont::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz/font.fnt", error);
-    if (!font) {
-        FUZZ_CHECK(!error.empty());
+    ReadResult<std::shared_ptr<const BitmapFont>> parsed =
+        BitmapFont::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz/font.fnt");
+    if (!parsed) {
+        FUZZ_CHECK(!parsed.getError().empty());
         return 0;
     }
+    const std::shared_ptr<const BitmapFont>& font = parsed.getValue();
     // A label draws each glyph from its page: the page must be one the font names.
     for (std::uint32_t codePoint = 0; codePoint < 0x180; ++codePoint) {
         const BitmapGlyph* glyph = font->getGlyph(codePoint);

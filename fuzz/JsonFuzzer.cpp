@@ -30,13 +30,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    Json document;
-    std::string error;
-    if (!Json::parse(text, document, error)) {
-        FUZZ_CHECK(document.isNull());
-        FUZZ_CHECK(!error.empty());
+    ReadResult<Json> document = Json::parse(text);
+    if (!document) {
+        FUZZ_CHECK(!document.getError().empty());
         return 0;
     }
-    FUZZ_CHECK(depthOf(document) <= Json::kMaxDepth);
+    FUZZ_CHECK(depthOf(document.getValue()) <= Json::kMaxDepth);
     return 0;
 }

@@ -5,11 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/io/FileUtils.h"
+#include "engine/io/PlistParser.h"
 #include "engine/particles/ParticleEmitterConfig.h"
 #include "engine/particles/ParticleSimulation.h"
 
@@ -60,14 +59,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    std::optional<ParticleEmitterConfig> config =
-        ParticleEmitterConfig::fromValueMap(FileUtils::parseValueMap(text, kFile), kFile);
+    ReadResult<ParticleEmitterConfig> config =
+        ParticleEmitterConfig::fromValueMap(PlistParser::parse(text, kFile).getValueOr({}), kFile);
     if (!config) return 0;
-    checkConfig(*config);
+    checkConfig(config.getValue());
 
     // Same draws for the same input, so a crash replays.
     srand48(1);
-    ParticleSimulation simulation(*config);
+    ParticleSimulation simulation(config.getValue());
     FUZZ_CHECK(simulation.getCapacity() == config->capacity);
     for (int frame = 0; frame < 8; ++frame) {
         simulation.update(1.0f / 60);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/PlistParser.h"
 
 namespace {
@@ -47,9 +46,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    ValueMap root = FileUtils::parseValueMap(text, "fuzz.plist");
+    ReadResult<ValueMap> root = PlistParser::parse(text, "fuzz.plist");
+    if (!root) {
+        FUZZ_CHECK(root.getError().find("\"fuzz.plist\"") != std::string::npos);
+        return 0;
+    }
     int depth = 0;
-    for (const auto& entry : root) {
+    for (const auto& entry : root.getValue()) {
         int inner = walk(entry.second);
         if (inner > depth) depth = inner;
     }

@@ -15,18 +15,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> bytes(data, data + size);
-    SettingsFileFormat::Entries entries;
-    std::string error;
-    bool decoded = SettingsFileFormat::decode(bytes, entries, error);
-    if (!decoded) {
-        FUZZ_CHECK(entries.empty());
-        FUZZ_CHECK(!error.empty());
+    ReadResult<SettingsFileFormat::Entries> entries = SettingsFileFormat::decode(bytes);
+    if (!entries) {
+        FUZZ_CHECK(!entries.getError().empty());
         return 0;
     }
     // Whatever was accepted must survive a save and a reload unchanged.
-    SettingsFileFormat::Entries reread;
-    std::string rereadError;
-    FUZZ_CHECK(SettingsFileFormat::decode(SettingsFileFormat::encode(entries), reread, rereadError));
-    FUZZ_CHECK(reread == entries);
+    ReadResult<SettingsFileFormat::Entries> reread =
+        SettingsFileFormat::decode(SettingsFileFormat::encode(entries.getValue()));
+    FUZZ_CHECK(reread);
+    FUZZ_CHECK(reread.getValue() == entries.getValue());
     return 0;
 }

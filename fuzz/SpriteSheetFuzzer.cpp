@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/io/FileUtils.h"
+#include "engine/io/PlistParser.h"
 #include "engine/io/SpriteSheetData.h"
 
 namespace {
@@ -20,12 +20,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    ValueMap sheet = FileUtils::parseValueMap(text, kSheet);
-    SpriteSheetData parsed;
-    if (!SpriteSheetData::parse(sheet, kSheet, parsed)) {
-        FUZZ_CHECK(parsed.frames.empty());
+    // A broken list reaches the sheet reader as an empty one, as in the game.
+    ValueMap sheet = PlistParser::parse(text, kSheet).getValueOr({});
+    ReadResult<SpriteSheetData> read = SpriteSheetData::parse(sheet, kSheet);
+    if (!read) {
+        FUZZ_CHECK(!read.getError().empty());
         return 0;
     }
+    const SpriteSheetData& parsed = read.getValue();
     // The renderer trusts every frame it is handed to lie on the texture.
     FUZZ_CHECK(!parsed.frames.empty());
     FUZZ_CHECK(!parsed.textureFile.empty());

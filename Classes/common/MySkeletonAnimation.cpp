@@ -11,7 +11,8 @@ MySkeletonAnimation* MySkeletonAnimation::createWithData(SkeletonData* data) {
 }
 
 MySkeletonAnimation* MySkeletonAnimation::createWithFile(const char* skeletonFile, Atlas* atlas, float scale) {
-    return createWithData(atlas && skeletonFile ? SkeletonReader().readFile(skeletonFile, atlas, scale) : nullptr);
+    if (!atlas || !skeletonFile) return createWithData(nullptr);
+    return createWithData(SkeletonReader().readFile(skeletonFile, atlas, scale).getValueOr(nullptr).get());
 }
 
 MySkeletonAnimation* MySkeletonAnimation::createWithFile(const char* skeletonFile, const char* atlasFile,

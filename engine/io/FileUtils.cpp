@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/io/PlistParser.h"
@@ -127,22 +128,21 @@ bool FileUtils::getData(const std::string& name, std::vector<std::uint8_t>& out)
         logError("File \"%s\" not found in the search roots", name.c_str());
         return false;
     }
-    std::string error;
-    if (!readFile(path, out, error)) {
-        logError("Cannot read \"%s\": %s", path.c_str(), error.c_str());
+    ReadResult<std::vector<std::uint8_t>> bytes = readFile(path);
+    if (!bytes) {
+        logError("Cannot read \"%s\": %s", path.c_str(), bytes.getError().c_str());
         return false;
     }
+    out = std::move(bytes).getValue();
     return true;
 }
 
-bool FileUtils::readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
-    out.clear();
+ReadResult<std::vector<std::uint8_t>> FileUtils::readFile(const std::string& path) {
     // Not blocking: a FIFO in the file's place must not hang the caller at open.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
+    if (fd < 0) return ReadError{std::strerror(errno)};
+    std::vector<std::uint8_t> out;
+    std::string error;
     struct stat info;
     if (::fstat(fd, &info) != 0) {
         error = std::strerror(errno);
@@ -154,9 +154,8 @@ bool FileUtils::readFile(const std::string& path, std::vector<std::uint8_t>& out
         readAll(fd, static_cast<std::size_t>(info.st_size), out, error);
     }
     ::close(fd);
-    if (error.empty()) return true;
-    out.clear();
-    return false;
+    if (!error.empty()) return ReadError{error};
+    return out;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
@@ -168,10 +167,11 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
     std::vector<std::uint8_t> bytes;
     if (!getData(name, bytes)) return {};
-    std::string path = fullPathForFilename(name);
-    return parseValueMap(std::string(bytes.begin(), bytes.end()), path);
-}
-
-ValueMap FileUtils::parseValueMap(const std::string& xml, const std::string& nameForErrors) {
-    return PlistParser::parse(xml, nameForErrors);
+    ReadResult<ValueMap> map =
+        PlistParser::parse(std::string(bytes.begin(), bytes.end()), fullPathForFilename(name));
+    if (!map) {
+        logError("%s", map.getError().c_str());
+        return {};
+    }
+    return std::move(map).getValue();
 }

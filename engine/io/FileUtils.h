@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ReadResult.h"
 #include "engine/io/Value.h"
 
 // Finds content by the relative names the game uses ("stages/stage1.plist")
@@ -36,9 +37,9 @@ public:
     static constexpr long long kMaxFileSize = 64ll << 20;
 
     // The bytes of the regular file at exactly `path` (no search), at most
-    // kMaxFileSize of them; false with the reason in `error` for anything
-    // else (a directory, a FIFO, a device, a file that cannot be read).
-    static bool readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
+    // kMaxFileSize of them; the reason for anything else (a directory, a
+    // FIFO, a device, a file that cannot be read).
+    static ReadResult<std::vector<std::uint8_t>> readFile(const std::string& path);
 
     // "a directory", "a FIFO", ... for a file that is not a regular one.
     static const char* describeFileType(mode_t mode);
@@ -47,11 +48,9 @@ public:
     bool getData(const std::string& name, std::vector<std::uint8_t>& out) const;
     std::string getStringFromFile(const std::string& name) const;
 
-    // An XML property list read into a value tree. A missing or malformed
-    // file logs an error and yields an empty dictionary.
+    // An XML property list read into a value tree (PlistParser). A missing or
+    // malformed file logs an error and yields an empty dictionary.
     ValueMap getValueMapFromFile(const std::string& name) const;
-    // The same reader over text already in memory (fuzzing, tests).
-    static ValueMap parseValueMap(const std::string& xml, const std::string& nameForErrors);
 
 private:
     FileUtils();

@@ -206,14 +206,15 @@ private:
     ondemand::parser parser_;
 };
 
-bool Json::parse(const std::string& text, Json& out, std::string& error) {
-    out = Json();
+ReadResult<Json> Json::parse(const std::string& text) {
     if (text.size() > kMaxBytes) {
-        error = "line 1, column 1: " + std::to_string(text.size()) + " bytes of text, more than the " +
-                std::to_string(kMaxBytes) + " a document may hold";
-        return false;
+        return ReadError{"line 1, column 1: " + std::to_string(text.size()) + " bytes of text, more than the " +
+                         std::to_string(kMaxBytes) + " a document may hold"};
     }
-    return Parser(text).parseDocument(out, error);
+    Json out;
+    std::string error;
+    if (!Parser(text).parseDocument(out, error)) return ReadError{error};
+    return out;
 }
 
 const char* Json::typeName(Type type) {

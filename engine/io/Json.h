@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/ReadResult.h"
+
 // A JSON document as a tree of values. Object members keep their file
 // order, which readers use as the natural order of named entries.
 class Json {
@@ -18,9 +20,9 @@ public:
     // reader copy and index it.
     static constexpr std::size_t kMaxBytes = 8 * 1024 * 1024;
 
-    // Reads one whole document. On bad input returns false, leaves `out`
-    // null and puts "line L, column C: what" in `error`.
-    static bool parse(const std::string& text, Json& out, std::string& error);
+    // Reads one whole document; on bad input the error is
+    // "line L, column C: what".
+    static ReadResult<Json> parse(const std::string& text);
 
     Type getType() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }

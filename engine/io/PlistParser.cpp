@@ -112,11 +112,10 @@ const char* typeName(Value::Type type) {
 }
 }  // namespace
 
-ValueMap PlistParser::parse(const std::string& xml, const std::string& nameForErrors) {
+ReadResult<ValueMap> PlistParser::parse(const std::string& xml, const std::string& nameForErrors) {
     if (xml.size() > kMaxBytes) {
-        logError("Property list \"%s\": %zu bytes, more than the %zu a property list may hold",
-                 nameForErrors.c_str(), xml.size(), kMaxBytes);
-        return {};
+        return ReadError{"Property list \"" + nameForErrors + "\": " + std::to_string(xml.size()) +
+                         " bytes, more than the " + std::to_string(kMaxBytes) + " a property list may hold"};
     }
     PlistParser parser(xml);
     pugi::xml_document document;
@@ -127,14 +126,12 @@ ValueMap PlistParser::parse(const std::string& xml, const std::string& nameForEr
         parser.errorLine_ = parser.lineAt(result.offset);
     }
     if (!parser.error_.empty() || !parser.parseDocument(document, root)) {
-        logError("Malformed property list \"%s\", line %d: %s", nameForErrors.c_str(), parser.errorLine_,
-                 parser.error_.c_str());
-        return {};
+        return ReadError{"Malformed property list \"" + nameForErrors + "\", line " +
+                         std::to_string(parser.errorLine_) + ": " + parser.error_};
     }
     if (root.getType() != Value::Type::Dictionary) {
-        logError("Property list \"%s\": the root value is %s, expected <dict>", nameForErrors.c_str(),
-                 typeName(root.getType()));
-        return {};
+        return ReadError{"Property list \"" + nameForErrors + "\": the root value is " +
+                         typeName(root.getType()) + ", expected <dict>"};
     }
     return std::move(root.asValueMap());
 }

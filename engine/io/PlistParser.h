@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/base/ReadResult.h"
 #include "engine/io/Value.h"
 
 namespace pugi {
@@ -11,8 +12,8 @@ class xml_node;
 
 // Reads an XML property list whose root value is a <dict>. Anything else
 // (malformed XML, unknown elements, bad numbers, nesting deeper than
-// kMaxDepth, text longer than kMaxBytes, a root of another type) logs one error naming the source and
-// the line, and yields an empty dictionary.
+// kMaxDepth, text longer than kMaxBytes, a root of another type) gives one
+// error naming the source and the line.
 class PlistParser {
 public:
     static constexpr int kMaxDepth = 64;
@@ -21,7 +22,7 @@ public:
     // shipped file is some 16 KB.
     static constexpr std::size_t kMaxBytes = 8 * 1024 * 1024;
 
-    static ValueMap parse(const std::string& xml, const std::string& nameForErrors);
+    static ReadResult<ValueMap> parse(const std::string& xml, const std::string& nameForErrors);
 
 private:
     explicit PlistParser(const std::string& xml) : xml_(xml) {}

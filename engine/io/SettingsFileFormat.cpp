@@ -77,25 +77,16 @@ std::vector<std::uint8_t> SettingsFileFormat::encode(const Entries& entries) {
     return out;
 }
 
-bool SettingsFileFormat::decode(const std::vector<std::uint8_t>& bytes, Entries& entries, std::string& error) {
-    entries.clear();
+ReadResult<SettingsFileFormat::Entries> SettingsFileFormat::decode(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() < kHeaderSize + kChecksumSize) {
-        error = "shorter than a header (" + std::to_string(bytes.size()) + " bytes)";
-        return false;
+        return ReadError{"shorter than a header (" + std::to_string(bytes.size()) + " bytes)"};
     }
-    if (!std::equal(kMagic, kMagic + 4, bytes.begin())) {
-        error = "not a settings file (wrong magic)";
-        return false;
-    }
+    if (!std::equal(kMagic, kMagic + 4, bytes.begin())) return ReadError{"not a settings file (wrong magic)"};
     std::uint16_t version = static_cast<std::uint16_t>(bytes[4] | bytes[5] << 8);
-    if (version != kVersion) {
-        error = "unsupported version " + std::to_string(version);
-        return false;
-    }
+    if (version != kVersion) return ReadError{"unsupported version " + std::to_string(version)};
     std::size_t checked = bytes.size() - kChecksumSize;
     if (crc32(bytes.data(), checked) != getU32(bytes.data() + checked)) {
-        error = "checksum mismatch (truncated or damaged)";
-        return false;
+        return ReadError{"checksum mismatch (truncated or damaged)"};
     }
     std::uint32_t count = getU32(bytes.data() + 8);
     EntryReader reader(bytes.data() + kHeaderSize, checked - kHeaderSize);
@@ -104,18 +95,12 @@ bool SettingsFileFormat::decode(const std::vector<std::uint8_t>& bytes, Entries&
         std::vector<std::uint8_t> key;
         std::vector<std::uint8_t> value;
         if (!reader.readBytes(key) || !reader.readBytes(value)) {
-            error = "entry " + std::to_string(i) + " runs past the end";
-            return false;
+            return ReadError{"entry " + std::to_string(i) + " runs past the end"};
         }
         if (!read.emplace(std::string(key.begin(), key.end()), std::move(value)).second) {
-            error = "key \"" + std::string(key.begin(), key.end()) + "\" appears twice";
-            return false;
+            return ReadError{"key \"" + std::string(key.begin(), key.end()) + "\" appears twice"};
         }
     }
-    if (!reader.atEnd()) {
-        error = "bytes after the last entry";
-        return false;
-    }
-    entries = std::move(read);
-    return true;
+    if (!reader.atEnd()) return ReadError{"bytes after the last entry"};
+    return read;
 }

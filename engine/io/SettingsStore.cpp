@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/io/AtomicFileWriter.h"
@@ -131,8 +132,18 @@ SettingsStore::FileState SettingsStore::readFile(const std::string& path, Entrie
     bytes.clear();
     // First run; a missing directory on the way is for flush() to report.
     if (::access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return FileState::Missing;
-    if (!FileUtils::readFile(path, bytes, reason)) return FileState::Unreadable;
-    if (!SettingsFileFormat::decode(bytes, entries, reason)) return FileState::Damaged;
+    ReadResult<Blob> read = FileUtils::readFile(path);
+    if (!read) {
+        reason = read.getError();
+        return FileState::Unreadable;
+    }
+    bytes = std::move(read).getValue();
+    ReadResult<Entries> decoded = SettingsFileFormat::decode(bytes);
+    if (!decoded) {
+        reason = decoded.getError();
+        return FileState::Damaged;
+    }
+    entries = std::move(decoded).getValue();
     return FileState::Read;
 }
 

@@ -124,12 +124,11 @@ bool readMetadata(const ValueMap& sheet, const std::string& sheetPath, SpriteShe
 }
 }  // namespace
 
-bool SpriteSheetData::parse(const ValueMap& sheet, const std::string& sheetPath, SpriteSheetData& out) {
+ReadResult<SpriteSheetData> SpriteSheetData::parse(const ValueMap& sheet, const std::string& sheetPath) {
     SpriteSheetData data;
     std::string problem;
     if (!readMetadata(sheet, sheetPath, data, problem)) {
-        logError("Sprite sheet \"%s\": %s", sheetPath.c_str(), problem.c_str());
-        return false;
+        return ReadError{"Sprite sheet \"" + sheetPath + "\": " + problem};
     }
     const Value* frames = find(sheet, "frames");
     if (frames && frames->getType() == Value::Type::Dictionary) {
@@ -144,10 +143,6 @@ bool SpriteSheetData::parse(const ValueMap& sheet, const std::string& sheetPath,
                          problem.c_str());
         }
     }
-    if (data.frames.empty()) {
-        logError("Sprite sheet \"%s\": no usable frame", sheetPath.c_str());
-        return false;
-    }
-    out = std::move(data);
-    return true;
+    if (data.frames.empty()) return ReadError{"Sprite sheet \"" + sheetPath + "\": no usable frame"};
+    return data;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/ReadResult.h"
 #include "engine/io/Value.h"
 
 // One picture of a sprite sheet (docs/formats/sprite-sheets.md).
@@ -30,8 +31,8 @@ struct SpriteSheetData {
     Size textureSize;
     std::vector<SpriteFrameData> frames;
 
-    // Fills `out` from a sheet read with FileUtils. Bad frames are skipped
-    // with a logged error naming the sheet and the frame; false (and `out`
-    // untouched) when the metadata is unusable or no frame is left.
-    static bool parse(const ValueMap& sheet, const std::string& sheetPath, SpriteSheetData& out);
+    // Reads a sheet read with FileUtils. Bad frames are skipped with a
+    // logged error naming the sheet and the frame; the reason, naming the
+    // sheet, when the metadata is unusable or no frame is left.
+    static ReadResult<SpriteSheetData> parse(const ValueMap& sheet, const std::string& sheetPath);
 };

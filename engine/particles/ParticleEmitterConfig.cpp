@@ -125,18 +125,14 @@ ParticlePositionType readPositionType(const KeyReader& keys) {
 }
 }  // namespace
 
-std::optional<ParticleEmitterConfig> ParticleEmitterConfig::fromValueMap(const ValueMap& map,
-                                                                         const std::string& nameForErrors) {
-    if (map.empty()) {
-        logError("%s: no emitter settings, particle system not created", nameForErrors.c_str());
-        return std::nullopt;
-    }
+ReadResult<ParticleEmitterConfig> ParticleEmitterConfig::fromValueMap(const ValueMap& map,
+                                                                      const std::string& nameForErrors) {
+    if (map.empty()) return ReadError{nameForErrors + ": no emitter settings, particle system not created"};
     KeyReader keys(map, nameForErrors);
     ParticleEmitterConfig config;
     config.textureFile = keys.text("texture", "");
     if (config.textureFile.empty()) {
-        logError("%s: no \"texture\", particle system not created", nameForErrors.c_str());
-        return std::nullopt;
+        return ReadError{nameForErrors + ": no \"texture\", particle system not created"};
     }
     config.capacity = static_cast<int>(keys.number("capacity", 100, 1, kMaxCapacity));
     config.duration = keys.number("duration", -1, -kLimit, kLimit);

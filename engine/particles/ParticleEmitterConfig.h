@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/ReadResult.h"
 #include "engine/io/Value.h"
 
 enum class ParticlePositionType {
@@ -51,8 +51,8 @@ struct ParticleEmitterConfig {
 
     bool emitsForever() const { return duration < 0; }
 
-    // Empty when the map cannot describe an emitter (empty, no texture);
-    // every bad value is logged with nameForErrors and replaced.
-    static std::optional<ParticleEmitterConfig> fromValueMap(const ValueMap& map,
-                                                             const std::string& nameForErrors);
+    // The reason, naming nameForErrors, when the map cannot describe an
+    // emitter (empty, no texture); every bad value is logged with
+    // nameForErrors and replaced.
+    static ReadResult<ParticleEmitterConfig> fromValueMap(const ValueMap& map, const std::string& nameForErrors);
 };

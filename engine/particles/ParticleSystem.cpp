@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/CreateAutoreleased.h"
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -13,9 +14,12 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     ValueMap settings = FileUtils::getInstance().getValueMapFromFile(plistFile);
-    std::optional<ParticleEmitterConfig> config = ParticleEmitterConfig::fromValueMap(settings, plistFile);
-    if (!config) return nullptr;
-    ParticleSystem* system = createWithConfig(*config);
+    ReadResult<ParticleEmitterConfig> config = ParticleEmitterConfig::fromValueMap(settings, plistFile);
+    if (!config) {
+        logError("%s", config.getError().c_str());
+        return nullptr;
+    }
+    ParticleSystem* system = createWithConfig(config.getValue());
     if (system) system->setTexture(TextureCache::getInstance().addImage(config->textureFile));
     return system;
 }

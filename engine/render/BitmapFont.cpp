@@ -78,8 +78,8 @@ std::string folderOf(const std::string& path) {
 }
 }  // namespace
 
-std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, const std::string& fntFile,
-                                                    std::string& error) {
+ReadResult<std::shared_ptr<const BitmapFont>> BitmapFont::parse(const std::string& text,
+                                                                const std::string& fntFile) {
     auto font = std::make_shared<BitmapFont>();
     // What the "chars" and "kernings" lines say is to come.
     std::map<std::string, int> announced;
@@ -97,21 +97,20 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
             font->base_ = line.number("base");
             pageCount = line.number("pages");
             if (font->lineHeight_ <= 0 || pageCount <= 0) {
-                error = "line " + std::to_string(lineNumber) + ": common needs a positive lineHeight and pages";
-                return nullptr;
+                return ReadError{"line " + std::to_string(lineNumber) +
+                                 ": common needs a positive lineHeight and pages"};
             }
             font->pageFiles_.assign(static_cast<std::size_t>(pageCount), std::string());
         } else if (line.tag == "page") {
             int id = line.number("id");
             if (!sawCommon || id < 0 || id >= pageCount || line.text("file").empty()) {
-                error = "line " + std::to_string(lineNumber) + ": page needs an id below common's pages and a file";
-                return nullptr;
+                return ReadError{"line " + std::to_string(lineNumber) +
+                                 ": page needs an id below common's pages and a file"};
             }
             font->pageFiles_[static_cast<std::size_t>(id)] = folderOf(fntFile) + line.text("file");
         } else if (line.tag == "char") {
             if (!line.has("id")) {
-                error = "line " + std::to_string(lineNumber) + ": char without an id";
-                return nullptr;
+                return ReadError{"line " + std::to_string(lineNumber) + ": char without an id"};
             }
             BitmapGlyph glyph;
             glyph.x = line.number("x");
@@ -123,8 +122,8 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
             glyph.xAdvance = line.number("xadvance");
             glyph.page = line.number("page");
             if (glyph.page < 0 || glyph.page >= pageCount || glyph.width < 0 || glyph.height < 0) {
-                error = "line " + std::to_string(lineNumber) + ": char on an unknown page or with a negative size";
-                return nullptr;
+                return ReadError{"line " + std::to_string(lineNumber) +
+                                 ": char on an unknown page or with a negative size"};
             }
             // A line cut short would draw its glyph from made-up zeros.
             if (const char* missing = firstMissing(line, kGlyphFields)) {
@@ -147,8 +146,7 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
         // "info", "chars", "kernings" and unknown lines carry nothing we draw with.
     }
     if (!sawCommon) {
-        error = "no common line";
-        return nullptr;
+        return ReadError{"no common line"};
     }
     const std::pair<const char*, std::size_t> read[] = {{"chars", font->glyphs_.size()},
                                                         {"kernings", font->kernings_.size()}};
@@ -160,11 +158,10 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
     }
     for (const std::string& page : font->pageFiles_) {
         if (page.empty()) {
-            error = "a page named in common has no page line";
-            return nullptr;
+            return ReadError{"a page named in common has no page line"};
         }
     }
-    return font;
+    return std::shared_ptr<const BitmapFont>(std::move(font));
 }
 
 std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& fntFile) {
@@ -175,16 +172,16 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& fntFile) {
     if (failed.count(fntFile)) return nullptr;
 
     std::string path = FileUtils::getInstance().fullPathForFilename(fntFile);
-    std::string error = "not found";
-    std::shared_ptr<const BitmapFont> font;
-    if (!path.empty()) font = parse(FileUtils::getInstance().getStringFromFile(path), fntFile, error);
+    ReadResult<std::shared_ptr<const BitmapFont>> font =
+        path.empty() ? ReadError{"not found"} : parse(FileUtils::getInstance().getStringFromFile(path), fntFile);
     if (!font) {
-        logError("Bitmap font \"%s\": %s; its texts are drawn as nothing", fntFile.c_str(), error.c_str());
+        logError("Bitmap font \"%s\": %s; its texts are drawn as nothing", fntFile.c_str(),
+                 font.getError().c_str());
         failed.insert(fntFile);
         return nullptr;
     }
-    loaded[fntFile] = font;
-    return font;
+    loaded[fntFile] = font.getValue();
+    return font.getValue();
 }
 
 const BitmapGlyph* BitmapFont::getGlyph(std::uint32_t codePoint) const {

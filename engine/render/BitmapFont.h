@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/ReadResult.h"
+
 // Where one character sits on a page of a bitmap font, in pixels.
 struct BitmapGlyph {
     int x = 0;
@@ -26,12 +28,11 @@ public:
     // missing or malformed.
     static std::shared_ptr<const BitmapFont> load(const std::string& fntFile);
     // Reads the text of a ".fnt" file; page names are taken relative to the
-    // folder of `fntFile`. Null with the reason in `error`. A file cut short
-    // still gives the font it holds whole: a char or kerning line without all
-    // its fields is left out, and fewer of them than "chars" or "kernings"
-    // announced, each is logged with the file.
-    static std::shared_ptr<const BitmapFont> parse(const std::string& text, const std::string& fntFile,
-                                                   std::string& error);
+    // folder of `fntFile`. A file cut short still gives the font it holds
+    // whole: a char or kerning line without all its fields is left out, and
+    // fewer of them than "chars" or "kernings" announced, each is logged with
+    // the file.
+    static ReadResult<std::shared_ptr<const BitmapFont>> parse(const std::string& text, const std::string& fntFile);
 
     int getLineHeight() const { return lineHeight_; }
     int getBase() const { return base_; }

@@ -49,8 +49,14 @@ bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
     };
     for (std::size_t i = 0; i < plists.size(); ++i) {
         Sheet& sheet = sheets[i];
-        sheet.parsed = SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(plists[i]), plists[i], sheet.data);
-        if (!sheet.parsed) continue;
+        ReadResult<SpriteSheetData> data =
+            SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(plists[i]), plists[i]);
+        sheet.parsed = data.isOk();
+        if (!sheet.parsed) {
+            logError("%s", data.getError().c_str());
+            continue;
+        }
+        sheet.data = std::move(data).getValue();
         sheet.pixelBytes = static_cast<std::size_t>(sheet.data.textureSize.width * sheet.data.textureSize.height) * 4;
         while (finished < i && bytesInFlight + sheet.pixelBytes > kDecodedBytesInFlight) finishOldest();
         // The picture this thread will wait for first it decodes itself.

@@ -85,8 +85,8 @@ bool parseLine(std::istringstream& words, InputScriptEvent& event, std::string& 
 }
 }  // namespace
 
-bool InputScript::parse(const std::string& text, std::vector<InputScriptEvent>& out, std::string& error) {
-    out.clear();
+ReadResult<std::vector<InputScriptEvent>> InputScript::parse(const std::string& text) {
+    std::vector<InputScriptEvent> out;
     std::istringstream lines(text);
     std::string line;
     int lineNumber = 0;
@@ -97,29 +97,21 @@ bool InputScript::parse(const std::string& text, std::vector<InputScriptEvent>& 
         std::istringstream words(line);
         InputScriptEvent event;
         std::string why;
-        if (!parseLine(words, event, why)) {
-            error = "line " + std::to_string(lineNumber) + ": " + why;
-            return false;
-        }
+        if (!parseLine(words, event, why)) return ReadError{"line " + std::to_string(lineNumber) + ": " + why};
         if (!out.empty() && event.frame < out.back().frame) {
-            error = "line " + std::to_string(lineNumber) + ": frame " + std::to_string(event.frame) +
-                    " comes after frame " + std::to_string(out.back().frame);
-            return false;
+            return ReadError{"line " + std::to_string(lineNumber) + ": frame " + std::to_string(event.frame) +
+                             " comes after frame " + std::to_string(out.back().frame)};
         }
         out.push_back(event);
     }
-    return true;
+    return out;
 }
 
-bool InputScript::load(const std::string& path, std::vector<InputScriptEvent>& out, std::string& error) {
+ReadResult<std::vector<InputScriptEvent>> InputScript::load(const std::string& path) {
     // A directory would open as an empty stream and replay as nothing.
-    std::vector<std::uint8_t> bytes;
-    std::string why;
-    if (!FileUtils::readFile(path, bytes, why)) {
-        error = "cannot be read: " + why;
-        return false;
-    }
-    return parse(std::string(bytes.begin(), bytes.end()), out, error);
+    ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(path);
+    if (!bytes) return ReadError{"cannot be read: " + bytes.getError()};
+    return parse(std::string(bytes->begin(), bytes->end()));
 }
 
 std::string InputScript::format(const InputScriptEvent& event) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/ReadResult.h"
 #include "engine/input/InputEvent.h"
 
 // One recorded input: a touch going down, moving, up or cancelled at a point
@@ -28,10 +29,10 @@ struct InputScriptEvent {
 // a line, "frame kind args", such as "12 down 120.5 300" or "20 key 6".
 class InputScript {
 public:
-    // Events in file order; false with the line and reason in `error`. Frames
-    // must not go backwards.
-    static bool parse(const std::string& text, std::vector<InputScriptEvent>& out, std::string& error);
-    static bool load(const std::string& path, std::vector<InputScriptEvent>& out, std::string& error);
+    // Events in file order, or the line and the reason. Frames must not go
+    // backwards.
+    static ReadResult<std::vector<InputScriptEvent>> parse(const std::string& text);
+    static ReadResult<std::vector<InputScriptEvent>> load(const std::string& path);
     // The line for one event, without its line break.
     static std::string format(const InputScriptEvent& event);
 };

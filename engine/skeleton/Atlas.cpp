@@ -43,23 +43,38 @@ std::string folderOf(const std::string& file) {
 }
 }  // namespace
 
-Atlas* Atlas::createFromFile(const std::string& atlasFile) {
+ReadResult<RefPtr<Atlas>> Atlas::readFile(const std::string& atlasFile) {
     std::vector<std::uint8_t> bytes;
     if (!FileUtils::getInstance().getData(atlasFile, bytes)) {
-        logError("Atlas \"%s\": cannot read the file", atlasFile.c_str());
-        return nullptr;
+        return ReadError{"Atlas \"" + atlasFile + "\": cannot read the file"};
     }
-    return createFromText(std::string(bytes.begin(), bytes.end()), folderOf(atlasFile), atlasFile);
+    return readText(std::string(bytes.begin(), bytes.end()), folderOf(atlasFile), atlasFile);
 }
+
+ReadResult<RefPtr<Atlas>> Atlas::readText(const std::string& text, const std::string& pageFolder,
+                                          const std::string& nameForErrors) {
+    RefPtr<Atlas> atlas(new Atlas());
+    atlas->release();  // the holder's reference is the only one
+    std::string error;
+    if (!atlas->parse(text, pageFolder, error)) return ReadError{"Atlas \"" + nameForErrors + "\": " + error};
+    return atlas;
+}
+
+Atlas* Atlas::createFromFile(const std::string& atlasFile) { return autoreleasedOrLogged(readFile(atlasFile)); }
 
 Atlas* Atlas::createFromText(const std::string& text, const std::string& pageFolder,
                              const std::string& nameForErrors) {
-    return createAutoreleased(new Atlas(), [&](Atlas& atlas) {
-        std::string error;
-        if (atlas.parse(text, pageFolder, error)) return true;
-        logError("Atlas \"%s\": %s", nameForErrors.c_str(), error.c_str());
-        return false;
-    });
+    return autoreleasedOrLogged(readText(text, pageFolder, nameForErrors));
+}
+
+Atlas* Atlas::autoreleasedOrLogged(ReadResult<RefPtr<Atlas>> atlas) {
+    if (!atlas) {
+        logError("%s", atlas.getError().c_str());
+        return nullptr;
+    }
+    atlas->get()->retain();
+    atlas->get()->autorelease();
+    return atlas->get();
 }
 
 const AtlasRegion* Atlas::findRegion(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/EngineObject.h"
+#include "engine/base/ReadResult.h"
 
 // One picture of an atlas; the file name is a content name.
 struct AtlasPage {
@@ -33,9 +34,14 @@ struct AtlasRegion {
 // The pages and regions of an atlas file (format: docs/formats/skeleton.md).
 class Atlas : public EngineObject {
 public:
-    // Autoreleased, or null with a logged error for a missing or bad file.
+    // The atlas, or the reason naming the file (and the line, when the text
+    // is at fault). Page pictures are named relative to `pageFolder` ("" or
+    // "skeletons/"); a file's are relative to its own folder.
+    static ReadResult<RefPtr<Atlas>> readFile(const std::string& atlasFile);
+    static ReadResult<RefPtr<Atlas>> readText(const std::string& text, const std::string& pageFolder,
+                                              const std::string& nameForErrors);
+    // The same, autoreleased, or null with the reason logged.
     static Atlas* createFromFile(const std::string& atlasFile);
-    // Page pictures are named relative to `pageFolder` ("" or "skeletons/").
     static Atlas* createFromText(const std::string& text, const std::string& pageFolder,
                                  const std::string& nameForErrors);
 
@@ -44,6 +50,7 @@ public:
 
 private:
     Atlas() = default;
+    static Atlas* autoreleasedOrLogged(ReadResult<RefPtr<Atlas>> atlas);
     bool parse(const std::string& text, const std::string& pageFolder, std::string& error);
     bool parsePage(const std::vector<std::string>& words, const std::string& pageFolder, std::string& error);
     bool parseRegion(const std::vector<std::string>& words, std::string& error);

@@ -24,7 +24,7 @@ SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& jsonFil
 }
 
 bool SkeletonAnimation::initWithFile(const std::string& jsonFile, Atlas* atlas, float scale) {
-    return initWithData(SkeletonReader().readFile(jsonFile, atlas, scale));
+    return initWithData(SkeletonReader().readFile(jsonFile, atlas, scale).getValueOr(nullptr).get());
 }
 
 bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {

@@ -5,13 +5,13 @@
 SkeletonData* SkeletonData::createFromFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     Atlas* atlas = Atlas::createFromFile(atlasFile);
     if (!atlas) return nullptr;
-    return SkeletonReader().readFile(jsonFile, atlas, scale);
+    return SkeletonReader().readFile(jsonFile, atlas, scale).getValueOr(nullptr).get();
 }
 
 SkeletonData* SkeletonData::createFromText(const std::string& json, const std::string& atlasText, float scale) {
     Atlas* atlas = Atlas::createFromText(atlasText, "", "<atlas text>");
     if (!atlas) return nullptr;
-    return SkeletonReader().readText(json, atlas, scale, "<skeleton text>");
+    return SkeletonReader().readText(json, atlas, scale, "<skeleton text>").getValueOr(nullptr).get();
 }
 
 const Animation* SkeletonData::findAnimation(const std::string& name) const {

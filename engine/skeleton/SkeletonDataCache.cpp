@@ -19,9 +19,9 @@ const SkeletonDataCache::Entry& SkeletonDataCache::load(const std::string& jsonF
     if (found != entries_.end()) return found->second;
     Entry entry;
     if (Atlas* atlas = Atlas::createFromFile(atlasFile)) {
-        SkeletonReader reader;
-        entry.data = reader.readFile(jsonFile, atlas, scale);
-        entry.error = reader.getError();
+        ReadResult<RefPtr<SkeletonData>> data = SkeletonReader().readFile(jsonFile, atlas, scale);
+        entry.error = data.getError();
+        entry.data = std::move(data).getValueOr(nullptr);
     } else {
         entry.atlasFailed = true;
     }

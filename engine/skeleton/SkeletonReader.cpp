@@ -25,18 +25,18 @@ int hexDigit(char c) {
 }
 }  // namespace
 
-SkeletonData* SkeletonReader::readFile(const std::string& jsonFile, Atlas* atlas, float scale) {
+ReadResult<RefPtr<SkeletonData>> SkeletonReader::readFile(const std::string& jsonFile, Atlas* atlas, float scale) {
     std::vector<std::uint8_t> bytes;
     if (!FileUtils::getInstance().getData(jsonFile, bytes)) {
-        error_ = "Skeleton \"" + jsonFile + "\": cannot read the file";
-        logError("%s", error_.c_str());
-        return nullptr;
+        std::string error = "Skeleton \"" + jsonFile + "\": cannot read the file";
+        logError("%s", error.c_str());
+        return ReadError{error};
     }
     return readText(std::string(bytes.begin(), bytes.end()), atlas, scale, jsonFile);
 }
 
-SkeletonData* SkeletonReader::readText(const std::string& json, Atlas* atlas, float scale,
-                                       const std::string& nameForErrors) {
+ReadResult<RefPtr<SkeletonData>> SkeletonReader::readText(const std::string& json, Atlas* atlas, float scale,
+                                                          const std::string& nameForErrors) {
     error_.clear();
     bonesByName_.clear();
     slotsByName_.clear();
@@ -46,14 +46,14 @@ SkeletonData* SkeletonReader::readText(const std::string& json, Atlas* atlas, fl
     if (!read(json, atlas, scale)) {
         if (data_) data_->release();
         data_ = nullptr;
-        error_ = "Skeleton \"" + nameForErrors + "\": " + error_;
-        logError("%s", error_.c_str());
-        return nullptr;
+        std::string error = "Skeleton \"" + nameForErrors + "\": " + error_;
+        logError("%s", error.c_str());
+        return ReadError{error};
     }
     SkeletonData* data = data_;
     data_ = nullptr;
     data->autorelease();
-    return data;
+    return RefPtr<SkeletonData>(data);
 }
 
 bool SkeletonReader::read(const std::string& json, Atlas* atlas, float scale) {
@@ -61,9 +61,9 @@ bool SkeletonReader::read(const std::string& json, Atlas* atlas, float scale) {
     if (!std::isfinite(scale) || scale < 0) return fail("the scale must be a finite number of at least 0");
     scale_ = scale == 0 ? 1.0f : scale;
 
-    Json root;
-    std::string parseError;
-    if (!Json::parse(json, root, parseError)) return fail(parseError);
+    ReadResult<Json> parsed = Json::parse(json);
+    if (!parsed) return fail(parsed.getError());
+    const Json& root = parsed.getValue();
     if (!checkObject(root, "the document", {"bones", "slots", "attachments", "animations"})) return false;
     data_ = new SkeletonData(atlas);
 

@@ -7,23 +7,24 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/EngineObject.h"
+#include "engine/base/ReadResult.h"
 #include "engine/skeleton/KeyframeTimeline.h"
+#include "engine/skeleton/SkeletonData.h"
 
 class Atlas;
 class AttachmentTimeline;
 class Json;
-class SkeletonData;
 
 // Reads a skeleton file (format: docs/formats/skeleton.md) against an atlas
 // that is already loaded. A reader may be reused; each read starts afresh.
 class SkeletonReader {
 public:
-    // Autoreleased data retaining `atlas`, or null with the reason in
-    // getError() (also logged). Lengths are multiplied by `scale` (0: 1).
-    SkeletonData* readFile(const std::string& jsonFile, Atlas* atlas, float scale);
-    SkeletonData* readText(const std::string& json, Atlas* atlas, float scale, const std::string& nameForErrors);
-
-    const std::string& getError() const { return error_; }
+    // Data retaining `atlas`, or the reason naming the file (also logged).
+    // Lengths are multiplied by `scale` (0: 1).
+    ReadResult<RefPtr<SkeletonData>> readFile(const std::string& jsonFile, Atlas* atlas, float scale);
+    ReadResult<RefPtr<SkeletonData>> readText(const std::string& json, Atlas* atlas, float scale,
+                                              const std::string& nameForErrors);
 
 private:
     bool read(const std::string& json, Atlas* atlas, float scale);

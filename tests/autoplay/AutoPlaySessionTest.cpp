@@ -125,9 +125,9 @@ TEST_F(AutoPlaySessionTest, TheSummaryOfALevelIsTheSameEveryTime) {
     std::string second = summary(1, 2);
     EXPECT_EQ(first, second);
 
-    Json json;
-    std::string error;
-    ASSERT_TRUE(Json::parse(first, json, error)) << error;
+    ReadResult<Json> parsed = Json::parse(first);
+    ASSERT_TRUE(parsed) << parsed.getError();
+    const Json& json = parsed.getValue();
     EXPECT_EQ(json.find("level")->asNumber(), 1);
     EXPECT_EQ(json.find("player")->asString(), "expert");
     EXPECT_EQ(json.find("mode")->asString(), "moves");
@@ -147,15 +147,15 @@ TEST_F(AutoPlaySessionTest, TheCasualPlayerPlaysTheSameGameFromTheSameSeed) {
     for (int level : {1, 2}) {
         std::string first = summary(level, 2, PlayerStyle::Casual);
         EXPECT_EQ(first, summary(level, 2, PlayerStyle::Casual)) << "level " << level;
-        Json json;
-        std::string error;
-        ASSERT_TRUE(Json::parse(first, json, error)) << error;
+        ReadResult<Json> parsed = Json::parse(first);
+        ASSERT_TRUE(parsed) << parsed.getError();
+        const Json& json = parsed.getValue();
         EXPECT_EQ(json.find("player")->asString(), "casual");
         EXPECT_GT(json.find("score")->find("min")->asNumber(), 0) << "level " << level;
         // The expert finds longer links.
-        Json expert;
-        ASSERT_TRUE(Json::parse(summary(level, 2), expert, error)) << error;
-        EXPECT_LT(json.find("score")->find("median")->asNumber(), expert.find("score")->find("median")->asNumber());
+        ReadResult<Json> expert = Json::parse(summary(level, 2));
+        ASSERT_TRUE(expert) << expert.getError();
+        EXPECT_LT(json.find("score")->find("median")->asNumber(), expert->find("score")->find("median")->asNumber());
     }
 }
 

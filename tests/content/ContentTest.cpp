@@ -78,9 +78,10 @@ TEST_F(ContentTest, EveryNameResolvesAndReads) {
     std::map<std::string, std::set<std::string>> framesBySheet;
     for (const Entry& e : entries) {
         if (e.kind != "sheet") continue;
-        SpriteSheetData sheet;
-        ASSERT_TRUE(SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(e.name), e.name, sheet))
-            << e.name;
+        ReadResult<SpriteSheetData> read =
+            SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(e.name), e.name);
+        ASSERT_TRUE(read) << read.getError();
+        const SpriteSheetData& sheet = read.getValue();
         EXPECT_TRUE(isPng(sheet.textureFile)) << e.name << " -> " << sheet.textureFile;
         std::string stem = e.name.substr(0, e.name.rfind('.'));
         for (const SpriteFrameData& f : sheet.frames) framesBySheet[stem].insert(f.name);
@@ -98,7 +99,7 @@ TEST_F(ContentTest, EveryNameResolvesAndReads) {
         }
         if (e.kind == "particles") {
             ValueMap settings = FileUtils::getInstance().getValueMapFromFile(e.name);
-            EXPECT_TRUE(ParticleEmitterConfig::fromValueMap(settings, e.name).has_value());
+            EXPECT_TRUE(ParticleEmitterConfig::fromValueMap(settings, e.name));
         }
     }
     EXPECT_EQ(log.errorCount(""), 0u) << (log.lines.empty() ? "" : log.lines.front().second);
@@ -112,8 +113,10 @@ TEST_F(ContentTest, EverySheetFrameIsFramedByItsOwnEdgePixels) {
     for (const Entry& e : entries) {
         if (e.kind != "sheet") continue;
         SCOPED_TRACE(e.name);
-        SpriteSheetData sheet;
-        ASSERT_TRUE(SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(e.name), e.name, sheet));
+        ReadResult<SpriteSheetData> read =
+            SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(e.name), e.name);
+        ASSERT_TRUE(read) << read.getError();
+        const SpriteSheetData& sheet = read.getValue();
         std::vector<std::uint8_t> bytes;
         Image texture;
         ASSERT_TRUE(FileUtils::getInstance().getData(sheet.textureFile, bytes));

@@ -87,10 +87,9 @@ TEST(FileUtils, ReadFileRefusesWhatIsNotAPlainFileOfASaneSize) {
     mkfifo(directory.file("fifo").c_str(), 0644);
     std::filesystem::create_symlink("/dev/zero", directory.file("zero"));
 
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    ASSERT_TRUE(FileUtils::readFile(directory.file("plain"), bytes, error)) << error;
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "bytes");
+    ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(directory.file("plain"));
+    ASSERT_TRUE(bytes) << bytes.getError();
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "bytes");
 
     const struct {
         const char* name;
@@ -103,10 +102,8 @@ TEST(FileUtils, ReadFileRefusesWhatIsNotAPlainFileOfASaneSize) {
         {"absent", "No such file or directory"},
     };
     for (const auto& c : refused) {
-        bytes = {1};
-        error.clear();
-        EXPECT_FALSE(FileUtils::readFile(directory.file(c.name), bytes, error)) << c.name;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
-        EXPECT_TRUE(bytes.empty()) << c.name;
+        bytes = FileUtils::readFile(directory.file(c.name));
+        EXPECT_FALSE(bytes) << c.name;
+        EXPECT_NE(bytes.getError().find(c.reason), std::string::npos) << c.name << ": " << bytes.getError();
     }
 }

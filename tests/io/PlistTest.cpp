@@ -51,21 +51,26 @@ TEST(Plist, ReadsEveryValueKindWithEntitiesAndNesting) {
     EXPECT_EQ(deep[3].getType(), Value::Type::Dictionary);
     EXPECT_EQ(map.size(), 11u);
 
-    EXPECT_EQ(FileUtils::parseValueMap("\xEF\xBB\xBF" + wrap("<dict><key>a</key><true/></dict>"), "bom").size(), 1u);
-    ValueMap keys =
-        FileUtils::parseValueMap(wrap("<dict id=\"a &amp; b\"><key>x &lt;&#38;&gt; y</key><true/></dict>"), "keys");
-    EXPECT_EQ(keys.count("x <&> y"), 1u);
+    ReadResult<ValueMap> bom = PlistParser::parse("\xEF\xBB\xBF" + wrap("<dict><key>a</key><true/></dict>"), "bom");
+    ASSERT_TRUE(bom) << bom.getError();
+    EXPECT_EQ(bom->size(), 1u);
+    ReadResult<ValueMap> keys =
+        PlistParser::parse(wrap("<dict id=\"a &amp; b\"><key>x &lt;&#38;&gt; y</key><true/></dict>"), "keys");
+    ASSERT_TRUE(keys) << keys.getError();
+    EXPECT_EQ(keys->count("x <&> y"), 1u);
     EXPECT_TRUE(errorLines(log).empty()) << joinedLines(log);
 }
 
 // The stage reader depends on these: text through atoi, reals truncated.
 TEST(Plist, IntegerConversionFollowsAtoi) {
-    ValueMap map = FileUtils::parseValueMap(
+    ReadResult<ValueMap> parsed = PlistParser::parse(
         wrap("<dict><key>blank</key><string> 2</string><key>letter</key><string>a</string>"
              "<key>tail</key><string>12abc</string><key>real</key><real>3.9</real>"
              "<key>negativeReal</key><real>-3.9</real><key>huge</key><real>1e300</real>"
              "<key>true</key><true/><key>dict</key><dict/></dict>"),
         "conversions");
+    ASSERT_TRUE(parsed) << parsed.getError();
+    ValueMap& map = parsed.getValue();
     const struct {
         const char* key;
         int expected;
@@ -111,46 +116,43 @@ TEST(Plist, MalformedInputGivesAnEmptyMapAndOneErrorWithItsLine) {
         {"<dict></dict>", 1, "expected <plist>"},
     };
     for (const auto& c : cases) {
-        LogCapture log;
-        EXPECT_TRUE(FileUtils::parseValueMap(c.xml, "case.plist").empty()) << c.xml;
-        ASSERT_EQ(errorLines(log).size(), 1u) << c.xml;
-        const std::string line = errorLines(log)[0];
+        ReadResult<ValueMap> map = PlistParser::parse(c.xml, "case.plist");
+        ASSERT_FALSE(map) << c.xml;
+        const std::string& line = map.getError();
         EXPECT_NE(line.find("\"case.plist\", line " + std::to_string(c.line) + ":"), std::string::npos) << line;
         EXPECT_NE(line.find(c.message), std::string::npos) << line;
     }
 }
 
-TEST(Plist, RootThatIsNotADictionaryGivesAnEmptyMap) {
-    LogCapture log;
-    EXPECT_TRUE(FileUtils::parseValueMap(wrap("<array><integer>1</integer></array>"), "list.plist").empty());
-    EXPECT_EQ(errorLines(log).size(), 1u) << joinedLines(log);
-    EXPECT_TRUE(log.has("Property list \"list.plist\": the root value is <array>, expected <dict>"))
-        << joinedLines(log);
+TEST(Plist, RootThatIsNotADictionaryIsRefused) {
+    ReadResult<ValueMap> map = PlistParser::parse(wrap("<array><integer>1</integer></array>"), "list.plist");
+    EXPECT_FALSE(map);
+    EXPECT_EQ(map.getError(), "Property list \"list.plist\": the root value is <array>, expected <dict>");
 }
 
 TEST(Plist, NestingIsLimited) {
-    LogCapture log;
     // The root dictionary is one level, so 63 arrays inside it reach the limit.
-    EXPECT_EQ(FileUtils::parseValueMap(nested(PlistParser::kMaxDepth - 1), "deep").size(), 1u);
-    EXPECT_TRUE(errorLines(log).empty()) << joinedLines(log);
-    EXPECT_TRUE(FileUtils::parseValueMap(nested(PlistParser::kMaxDepth), "deeper").empty());
-    EXPECT_EQ(errorLines(log).size(), 1u) << joinedLines(log);
-    EXPECT_TRUE(log.hasError("nested deeper than 64 levels")) << joinedLines(log);
+    ReadResult<ValueMap> map = PlistParser::parse(nested(PlistParser::kMaxDepth - 1), "deep");
+    ASSERT_TRUE(map) << map.getError();
+    EXPECT_EQ(map->size(), 1u);
+    map = PlistParser::parse(nested(PlistParser::kMaxDepth), "deeper");
+    EXPECT_FALSE(map);
+    EXPECT_NE(map.getError().find("nested deeper than 64 levels"), std::string::npos) << map.getError();
     // Far deeper input must not exhaust the stack either.
-    EXPECT_TRUE(FileUtils::parseValueMap(nested(100000), "abyss").empty());
+    EXPECT_FALSE(PlistParser::parse(nested(100000), "abyss"));
 }
 
 TEST(Plist, TextLongerThanTheLimitIsRefusedUnread) {
-    LogCapture log;
     std::string xml = wrap("<dict><key>a</key><true/></dict>");
     xml.resize(PlistParser::kMaxBytes, '\n');
-    EXPECT_EQ(FileUtils::parseValueMap(xml, "limit.plist").size(), 1u);
-    EXPECT_TRUE(errorLines(log).empty()) << joinedLines(log);
+    ReadResult<ValueMap> map = PlistParser::parse(xml, "limit.plist");
+    ASSERT_TRUE(map) << map.getError();
+    EXPECT_EQ(map->size(), 1u);
     xml += '\n';
-    EXPECT_TRUE(FileUtils::parseValueMap(xml, "over.plist").empty());
-    EXPECT_EQ(errorLines(log).size(), 1u) << joinedLines(log);
-    EXPECT_TRUE(log.hasError("Property list \"over.plist\": 8388609 bytes, more than the 8388608"))
-        << joinedLines(log);
+    map = PlistParser::parse(xml, "over.plist");
+    EXPECT_FALSE(map);
+    EXPECT_EQ(map.getError().rfind("Property list \"over.plist\": 8388609 bytes, more than the 8388608", 0), 0u)
+        << map.getError();
 }
 
 TEST(Plist, MissingAndTruncatedFilesGiveAnEmptyMapAndNameTheFile) {
@@ -176,10 +178,9 @@ TEST(Plist, MissingAndTruncatedFilesGiveAnEmptyMapAndNameTheFile) {
 TEST(Plist, SurvivesEveryTruncationAndRandomDamage) {
     std::string xml = FileUtils::getInstance().getStringFromFile(kIoFixtures + "/all-types.plist");
     ASSERT_FALSE(xml.empty());
-    LogCapture log;
     std::size_t end = xml.rfind("</plist>");
     for (std::size_t length = 0; length < end; ++length)
-        EXPECT_TRUE(FileUtils::parseValueMap(xml.substr(0, length), "cut").empty()) << length;
+        EXPECT_FALSE(PlistParser::parse(xml.substr(0, length), "cut")) << length;
 
     std::mt19937 random(1234);
     const char interesting[] = "<>&;/!?[]\"'#x \n\0a9";
@@ -189,6 +190,6 @@ TEST(Plist, SurvivesEveryTruncationAndRandomDamage) {
             std::size_t at = random() % damaged.size();
             damaged[at] = random() % 2 ? interesting[random() % (sizeof interesting - 1)] : static_cast<char>(random());
         }
-        FileUtils::parseValueMap(damaged, "damaged");
+        PlistParser::parse(damaged, "damaged");
     }
 }

@@ -23,8 +23,9 @@ TEST(SpriteSheet, ReadsTrimmedAndRotatedFramesAndSkipsBadOnes) {
     const std::string path = kIoFixtures + "/sheet.plist";
     ValueMap map = FileUtils::getInstance().getValueMapFromFile(path);
     LogCapture log;
-    SpriteSheetData sheet;
-    ASSERT_TRUE(SpriteSheetData::parse(map, path, sheet));
+    ReadResult<SpriteSheetData> read = SpriteSheetData::parse(map, path);
+    ASSERT_TRUE(read) << read.getError();
+    const SpriteSheetData& sheet = read.getValue();
     EXPECT_EQ(sheet.textureFile, kIoFixtures + "/sheet.png");
     EXPECT_EQ(sheet.textureSize, Size(128, 128));
     ASSERT_EQ(sheet.frames.size(), 4u);
@@ -91,16 +92,13 @@ TEST(SpriteSheet, UnusableMetadataOrNoGoodFrameFails) {
                                      {"frames", Value(ValueMap{{"x", Value("{{0,0},{8,8}}")}})}}},
     };
     for (const auto& c : cases) {
-        LogCapture log;
-        SpriteSheetData sheet;
-        sheet.textureFile = "untouched";
-        EXPECT_FALSE(SpriteSheetData::parse(c.sheet, "sheets/s.plist", sheet)) << c.what;
-        EXPECT_EQ(sheet.textureFile, "untouched") << c.what;
-        EXPECT_FALSE(errorLines(log).empty()) << c.what;
+        ReadResult<SpriteSheetData> sheet = SpriteSheetData::parse(c.sheet, "sheets/s.plist");
+        EXPECT_FALSE(sheet) << c.what;
+        EXPECT_EQ(sheet.getError().rfind("Sprite sheet \"sheets/s.plist\": ", 0), 0u) << c.what;
     }
 
-    SpriteSheetData sheet;
-    ASSERT_TRUE(SpriteSheetData::parse(sheetWithMetadata(good), "sheets/s.plist", sheet));
-    EXPECT_EQ(sheet.textureFile, "sheets/t.png");
-    EXPECT_EQ(sheet.frames[0].sourceSize, Size(8, 8));
+    ReadResult<SpriteSheetData> sheet = SpriteSheetData::parse(sheetWithMetadata(good), "sheets/s.plist");
+    ASSERT_TRUE(sheet) << sheet.getError();
+    EXPECT_EQ(sheet->textureFile, "sheets/t.png");
+    EXPECT_EQ(sheet->frames[0].sourceSize, Size(8, 8));
 }

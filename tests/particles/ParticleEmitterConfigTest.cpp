@@ -14,9 +14,9 @@ ValueMap colour(double r, double g, double b, double a) {
 ValueMap point(double x, double y) { return ValueMap{{"x", Value(x)}, {"y", Value(y)}}; }
 
 ParticleEmitterConfig parse(ValueMap map, LogCapture& log) {
-    auto config = ParticleEmitterConfig::fromValueMap(map, "test.plist");
-    EXPECT_TRUE(config.has_value()) << (log.lines.empty() ? "" : log.lines.back().second);
-    return config.value_or(ParticleEmitterConfig{});
+    ReadResult<ParticleEmitterConfig> config = ParticleEmitterConfig::fromValueMap(map, "test.plist");
+    EXPECT_TRUE(config) << config.getError() << (log.lines.empty() ? "" : log.lines.back().second);
+    return config ? config.getValue() : ParticleEmitterConfig{};
 }
 }  // namespace
 
@@ -188,8 +188,8 @@ TEST(ParticleEmitterConfig, WithoutSettingsOrTextureThereIsNoEmitter) {
         {{"texture", Value(3)}},
     };
     for (const ValueMap& map : cases) {
-        LogCapture log;
-        EXPECT_FALSE(ParticleEmitterConfig::fromValueMap(map, "broken.plist").has_value());
-        EXPECT_GE(log.errorCount("broken.plist"), 1u);
+        ReadResult<ParticleEmitterConfig> config = ParticleEmitterConfig::fromValueMap(map, "broken.plist");
+        EXPECT_FALSE(config);
+        EXPECT_EQ(config.getError().rfind("broken.plist: ", 0), 0u) << config.getError();
     }
 }

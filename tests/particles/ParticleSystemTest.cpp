@@ -226,8 +226,8 @@ TEST_F(ParticleSystemTest, ExtremeSettingsStillDrawFiniteQuads) {
                          {"radialAcceleration", Value(100000.0)}, {"endSize", Value(10000.0)}};
             map[key] = extreme;
             auto config = ParticleEmitterConfig::fromValueMap(map, "extreme.plist");
-            ASSERT_TRUE(config.has_value());
-            RefPtr<ParticleSystem> system(ParticleSystem::createWithConfig(*config));
+            ASSERT_TRUE(config) << config.getError();
+            RefPtr<ParticleSystem> system(ParticleSystem::createWithConfig(config.getValue()));
             system->setTexture(dotTexture());
             for (int i = 0; i < 20; ++i) system->update(kFrame);
             system->update(900);

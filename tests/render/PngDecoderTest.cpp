@@ -162,12 +162,11 @@ TEST(PngDecoder, TheContentsSheetsDecodeAsTheImageLibraryDecodesThem) {
     for (const auto& entry : std::filesystem::directory_iterator(resources)) {
         std::filesystem::path picture = entry.path();
         if (picture.extension() != ".plist" || !std::filesystem::exists(picture.replace_extension(".png"))) continue;
-        Bytes png;
-        std::string error;
-        ASSERT_TRUE(FileUtils::readFile(picture.string(), png, error)) << error;
+        ReadResult<Bytes> png = FileUtils::readFile(picture.string());
+        ASSERT_TRUE(png) << png.getError();
         Image ours, theirs;
-        ASSERT_TRUE(PngDecoder().decodeOffFrameThread(png, ours)) << picture;
-        ASSERT_TRUE(decodeWithImageLibrary(png, theirs)) << picture;
+        ASSERT_TRUE(PngDecoder().decodeOffFrameThread(png.getValue(), ours)) << picture;
+        ASSERT_TRUE(decodeWithImageLibrary(png.getValue(), theirs)) << picture;
         EXPECT_EQ(ours.width, theirs.width);
         EXPECT_TRUE(ours.pixels == theirs.pixels) << picture;
         ++sheets;

@@ -143,10 +143,9 @@ protected:
 }  // namespace
 
 TEST_F(DesktopInputTest, ScriptReplaysExactlyAsDirectInjection) {
-    std::vector<InputScriptEvent> events;
-    std::string error;
-    ASSERT_TRUE(InputScript::parse(kDragScript, events, error)) << error;
-    InputScriptPlayer player(events);
+    ReadResult<std::vector<InputScriptEvent>> events = InputScript::parse(kDragScript);
+    ASSERT_TRUE(events) << events.getError();
+    InputScriptPlayer player(events.getValue());
     DesktopInput input;
     for (std::uint64_t frame = 0; frame < 6; ++frame) {
         input.setFrame(frame);
@@ -338,10 +337,9 @@ TEST(InputScriptFormat, RejectsMalformedLinesNamingTheLine) {
         {"5 down 1 2\n4 up 1 2", "line 2: frame 4 comes after frame 5"},
     };
     for (const auto& c : cases) {
-        std::vector<InputScriptEvent> events;
-        std::string error;
-        EXPECT_FALSE(InputScript::parse(c.first, events, error)) << c.first;
-        EXPECT_EQ(error.rfind(c.second, 0), 0u) << c.first << " gave: " << error;
+        ReadResult<std::vector<InputScriptEvent>> events = InputScript::parse(c.first);
+        EXPECT_FALSE(events) << c.first;
+        EXPECT_EQ(events.getError().rfind(c.second, 0), 0u) << c.first << " gave: " << events.getError();
     }
 }
 
@@ -353,16 +351,16 @@ TEST(InputScriptFormat, FormatReadsBackAsTheSameEvents) {
         "7 cancel 12 40 2\n"
         "9 up 1e+03 -3.5\n"
         "20 key 18\n";
-    std::vector<InputScriptEvent> events;
-    std::string error;
-    ASSERT_TRUE(InputScript::parse(text, events, error)) << error;
+    ReadResult<std::vector<InputScriptEvent>> parsed = InputScript::parse(text);
+    ASSERT_TRUE(parsed) << parsed.getError();
+    const std::vector<InputScriptEvent>& events = parsed.getValue();
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[1].touchId, 2);
     EXPECT_EQ(events[4].key, KeyCode::Home);
     std::string formatted;
     for (const auto& e : events) formatted += InputScript::format(e) + "\n";
-    std::vector<InputScriptEvent> again;
-    ASSERT_TRUE(InputScript::parse(formatted, again, error)) << error;
-    EXPECT_EQ(again, events);
+    ReadResult<std::vector<InputScriptEvent>> again = InputScript::parse(formatted);
+    ASSERT_TRUE(again) << again.getError();
+    EXPECT_EQ(again.getValue(), events);
     EXPECT_EQ(InputScript::format(events[0]), "0 down 0.1 299.75");
 }

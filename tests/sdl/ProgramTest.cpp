@@ -152,12 +152,11 @@ TEST_F(ProgramTest, StopSignalsEndHeadlessAndBotRunsPromptly) {
             continue;
         }
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signal) << "status " << status;
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-        ASSERT_TRUE(FileUtils::readFile(record, bytes, error)) << error;
-        SettingsFileFormat::Entries entries;
-        ASSERT_TRUE(SettingsFileFormat::decode(bytes, entries, error)) << error;
-        EXPECT_EQ(entries["Data"].size(), 420u);
+        ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(record);
+        ASSERT_TRUE(bytes) << bytes.getError();
+        ReadResult<SettingsFileFormat::Entries> entries = SettingsFileFormat::decode(bytes.getValue());
+        ASSERT_TRUE(entries) << entries.getError();
+        EXPECT_EQ(entries->at("Data").size(), 420u);
     }
 }
 
@@ -168,11 +167,11 @@ TEST_F(ProgramTest, HeadlessRunEndsAfterItsFramesAndSavesTheLastOne) {
     EXPECT_EQ(runProgram("--headless --frames 3 --fixed-dt --level 4 --screenshot '" + screenshot + "'"), 0);
 
     installDesktopServices();
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    ASSERT_TRUE(FileUtils::readFile(screenshot, bytes, error)) << error;
+    ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(screenshot);
+    ASSERT_TRUE(bytes) << bytes.getError();
     Image picture;
-    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes, picture, error)) << error;
+    std::string error;
+    ASSERT_TRUE(ImageDecoder::getInstance()->decode(bytes.getValue(), picture, error)) << error;
     EXPECT_EQ(picture.width, 393);
     EXPECT_EQ(picture.height, 700);
 }
@@ -183,10 +182,10 @@ TEST_F(ProgramTest, RecordingAReplayGivesBackTheScript) {
     writeFile(script, "0 down 120.5 300\n1 move 130 300\n3 up 130 300\n4 key 6\n6 down 1 2\n");
     ASSERT_EQ(runProgram("--headless --fixed-dt --frames 5 --script '" + script + "' --record '" + record + "'"), 0);
 
-    std::vector<InputScriptEvent> played, recorded;
-    std::string error;
-    ASSERT_TRUE(InputScript::load(script, played, error)) << error;
-    ASSERT_TRUE(InputScript::load(record, recorded, error)) << error;
-    played.pop_back();  // frame 6 lies beyond the run's five frames
-    EXPECT_EQ(recorded, played);
+    ReadResult<std::vector<InputScriptEvent>> played = InputScript::load(script);
+    ReadResult<std::vector<InputScriptEvent>> recorded = InputScript::load(record);
+    ASSERT_TRUE(played) << played.getError();
+    ASSERT_TRUE(recorded) << recorded.getError();
+    played->pop_back();  // frame 6 lies beyond the run's five frames
+    EXPECT_EQ(recorded.getValue(), played.getValue());
 }

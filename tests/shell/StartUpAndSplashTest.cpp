@@ -22,10 +22,11 @@ const char* const kSpriteSheets[] = {"background.plist", "maingameitem.plist", "
                                      "snow.plist",       "snowBG.plist",       "Thanh1.plist",  "Thanh2.plist"};
 
 std::vector<std::string> framesOf(const char* sheet) {
-    SpriteSheetData data;
+    ReadResult<SpriteSheetData> data =
+        SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(sheet), sheet);
     std::vector<std::string> names;
-    if (SpriteSheetData::parse(FileUtils::getInstance().getValueMapFromFile(sheet), sheet, data))
-        for (const SpriteFrameData& frame : data.frames) names.push_back(frame.name);
+    if (data)
+        for (const SpriteFrameData& frame : data->frames) names.push_back(frame.name);
     return names;
 }
 

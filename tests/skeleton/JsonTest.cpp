@@ -3,12 +3,10 @@
 #include "engine/io/Json.h"
 
 TEST(Json, ReadsEveryKindOfValueKeepingMemberOrder) {
-    Json doc;
-    std::string error;
-    ASSERT_TRUE(Json::parse(R"( {"z": [1, -2.5e1, 0.25], "a": {"t": true, "f": false, "n": null},
-                               "s": "q\"\\\/\b\f\n\r\t\u00e9\ud83c\udf4c"} )",
-                            doc, error))
-        << error;
+    ReadResult<Json> parsed = Json::parse(R"( {"z": [1, -2.5e1, 0.25], "a": {"t": true, "f": false, "n": null},
+                               "s": "q\"\\\/\b\f\n\r\t\u00e9\ud83c\udf4c"} )");
+    ASSERT_TRUE(parsed) << parsed.getError();
+    const Json& doc = parsed.getValue();
     ASSERT_TRUE(doc.isObject());
     ASSERT_EQ(doc.getMembers().size(), 3u);
     EXPECT_EQ(doc.getMembers()[0].first, "z");
@@ -31,9 +29,9 @@ TEST(Json, ReadsEveryKindOfValueKeepingMemberOrder) {
 }
 
 TEST(Json, AccessorsOfAnotherTypeAnswerNeutralValues) {
-    Json doc;
-    std::string error;
-    ASSERT_TRUE(Json::parse("\"text\"", doc, error));
+    ReadResult<Json> parsed = Json::parse("\"text\"");
+    ASSERT_TRUE(parsed);
+    const Json& doc = parsed.getValue();
     EXPECT_EQ(doc.asNumber(), 0.0);
     EXPECT_FALSE(doc.asBoolean());
     EXPECT_TRUE(doc.getElements().empty());
@@ -73,35 +71,33 @@ TEST(Json, RefusesMalformedTextWithItsPlace) {
         {"[\"a\xc3\"]", "line 1, column 4: The input is not valid UTF-8"},
     };
     for (const Case& c : cases) {
-        Json doc;
-        std::string error;
-        EXPECT_FALSE(Json::parse(c.text, doc, error)) << c.text;
-        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " gave: " << error;
-        EXPECT_TRUE(doc.isNull()) << c.text;
+        ReadResult<Json> doc = Json::parse(c.text);
+        EXPECT_FALSE(doc) << c.text;
+        EXPECT_NE(doc.getError().find(c.message), std::string::npos) << c.text << " gave: " << doc.getError();
     }
 }
 
 TEST(Json, BoundsNesting) {
-    Json doc;
-    std::string error;
     std::string deep(Json::kMaxDepth, '[');
     deep += std::string(Json::kMaxDepth, ']');
-    EXPECT_TRUE(Json::parse(deep, doc, error)) << error;
+    ReadResult<Json> doc = Json::parse(deep);
+    EXPECT_TRUE(doc) << doc.getError();
 
     std::string tooDeep(100000, '[');
-    EXPECT_FALSE(Json::parse(tooDeep, doc, error));
-    EXPECT_NE(error.find("nesting too deep"), std::string::npos);
+    doc = Json::parse(tooDeep);
+    EXPECT_FALSE(doc);
+    EXPECT_NE(doc.getError().find("nesting too deep"), std::string::npos);
 }
 
 TEST(Json, RefusesTextLongerThanTheLimitUnread) {
-    Json doc;
-    std::string error;
     std::string text = "[1]";
     text.resize(Json::kMaxBytes, ' ');
-    EXPECT_TRUE(Json::parse(text, doc, error)) << error;
+    ReadResult<Json> doc = Json::parse(text);
+    EXPECT_TRUE(doc) << doc.getError();
     text += ' ';
-    EXPECT_FALSE(Json::parse(text, doc, error));
-    EXPECT_TRUE(doc.isNull());
-    EXPECT_NE(error.find("line 1, column 1: 8388609 bytes of text, more than the 8388608"), std::string::npos)
-        << error;
+    doc = Json::parse(text);
+    EXPECT_FALSE(doc);
+    EXPECT_NE(doc.getError().find("line 1, column 1: 8388609 bytes of text, more than the 8388608"),
+              std::string::npos)
+        << doc.getError();
 }

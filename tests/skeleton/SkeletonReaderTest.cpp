@@ -125,10 +125,11 @@ TEST(SkeletonReader, RefusesBadFilesWithAClearError) {
         LogCapture log;
         SkeletonReader reader;
         auto atlas = keep(Atlas::createFromText(kSmallAtlas, "", "small"));
-        EXPECT_EQ(reader.readText(c.json, atlas.get(), 1, "bad.json"), nullptr) << c.json;
-        EXPECT_NE(reader.getError().find(c.message), std::string::npos) << c.json << "\ngave: " << reader.getError();
-        EXPECT_EQ(reader.getError().rfind("Skeleton \"bad.json\": ", 0), 0u) << reader.getError();
-        EXPECT_TRUE(log.hasError(reader.getError())) << c.json;
+        ReadResult<RefPtr<SkeletonData>> data = reader.readText(c.json, atlas.get(), 1, "bad.json");
+        EXPECT_FALSE(data) << c.json;
+        EXPECT_NE(data.getError().find(c.message), std::string::npos) << c.json << "\ngave: " << data.getError();
+        EXPECT_EQ(data.getError().rfind("Skeleton \"bad.json\": ", 0), 0u) << data.getError();
+        EXPECT_TRUE(log.hasError(data.getError())) << c.json;
     }
 }
 
@@ -136,13 +137,16 @@ TEST(SkeletonReader, ReaderStartsAfreshAfterAFailure) {
     auto atlas = keep(Atlas::createFromText(kSmallAtlas, "", "small"));
     SkeletonReader reader;
     LogCapture log;
-    EXPECT_EQ(reader.readText("{", atlas.get(), 1, "first"), nullptr);
-    EXPECT_EQ(reader.readText(R"({"bones": [{"name": "root"}]})", atlas.get(), -1, "second"), nullptr);
-    EXPECT_NE(reader.getError().find("the scale must be a finite number"), std::string::npos);
-    auto data = keep(reader.readText(R"({"bones": [{"name": "root"}]})", atlas.get(), 1, "third"));
-    EXPECT_TRUE(data);
-    EXPECT_TRUE(reader.getError().empty());
-    EXPECT_EQ(reader.readText("{}", nullptr, 1, "no atlas"), nullptr);
+    EXPECT_FALSE(reader.readText("{", atlas.get(), 1, "first"));
+    ReadResult<RefPtr<SkeletonData>> data =
+        reader.readText(R"({"bones": [{"name": "root"}]})", atlas.get(), -1, "second");
+    EXPECT_FALSE(data);
+    EXPECT_EQ(data.getError(), "Skeleton \"second\": the scale must be a finite number of at least 0");
+    data = reader.readText(R"({"bones": [{"name": "root"}]})", atlas.get(), 1, "third");
+    ASSERT_TRUE(data) << data.getError();
+    EXPECT_NE(data.getValue().get(), nullptr);
+    AutoreleasePool::getInstance().drain();  // the data is autoreleased besides
+    EXPECT_FALSE(reader.readText("{}", nullptr, 1, "no atlas"));
 }
 
 TEST(SkeletonReader, MissingFilesAreNullAndLogged) {

@@ -17,12 +17,12 @@ inline std::vector<std::string> readAnalytics(const std::string& file, Analytics
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        Json json;
-        std::string error;
-        if (!Json::parse(line, json, error)) {
-            ADD_FAILURE() << "analytics line \"" << line << "\": " << error;
+        ReadResult<Json> parsed = Json::parse(line);
+        if (!parsed) {
+            ADD_FAILURE() << "analytics line \"" << line << "\": " << parsed.getError();
             continue;
         }
+        const Json& json = parsed.getValue();
         if (const Json* view = json.find("view")) {
             if (kind != AnalyticsKind::Events) out.push_back(view->asString());
             continue;

@@ -47,12 +47,12 @@ inline std::string writeCandidate(const Image& frame, const std::string& name) {
 }
 
 inline bool loadPng(const std::string& path, Image& out) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!FileUtils::readFile(path, bytes, error)) return false;
+    ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(path);
+    if (!bytes) return false;
     // A decoder of our own: the comparison must not depend on which one a test installed.
     SdlImageDecoder decoder;
-    return decoder.decode(bytes, out, error);
+    std::string error;
+    return decoder.decode(bytes.getValue(), out, error);
 }
 
 // A screen shows no alpha; blending leaves the frame's a little below

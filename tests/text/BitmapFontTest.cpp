@@ -12,8 +12,7 @@ const char* const kDigits = "fonts/digits.fnt";
 }  // namespace
 
 TEST(BitmapFont, ReadsMetricsPagesGlyphsAndKerning) {
-    std::string error;
-    auto font = BitmapFont::parse(
+    ReadResult<std::shared_ptr<const BitmapFont>> parsed = BitmapFont::parse(
         "info face=\"Big Digits\" size=48 padding=0,0,0,0\n"
         "common lineHeight=58 base=46 scaleW=256 scaleH=128 pages=2\r\n"
         "page id=1 file=\"big 2.png\"\n"
@@ -23,8 +22,9 @@ TEST(BitmapFont, ReadsMetricsPagesGlyphsAndKerning) {
         "char id=49 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=12 page=0\n"
         "kernings count=1\n"
         "kerning first=48 second=49 amount=-3\n",
-        "fonts/big.fnt", error);
-    ASSERT_TRUE(font) << error;
+        "fonts/big.fnt");
+    ASSERT_TRUE(parsed) << parsed.getError();
+    const std::shared_ptr<const BitmapFont>& font = parsed.getValue();
     EXPECT_EQ(font->getLineHeight(), 58);
     EXPECT_EQ(font->getBase(), 46);
     EXPECT_EQ(font->getPageFiles(), (std::vector<std::string>{"fonts/big.png", "fonts/big 2.png"}));
@@ -50,9 +50,9 @@ TEST(BitmapFont, RejectsFilesItCannotDrawWith) {
         {"common lineHeight=10 base=8 pages=1\npage id=0 file=\"a.png\"\nchar id=65 page=3\n", "line 3: char on"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(BitmapFont::parse(c.first, "f.fnt", error)) << c.first;
-        EXPECT_EQ(error.rfind(c.second, 0), 0u) << c.first << " gave: " << error;
+        ReadResult<std::shared_ptr<const BitmapFont>> font = BitmapFont::parse(c.first, "f.fnt");
+        EXPECT_FALSE(font) << c.first;
+        EXPECT_EQ(font.getError().rfind(c.second, 0), 0u) << c.first << " gave: " << font.getError();
     }
 }
 
@@ -83,9 +83,10 @@ TEST(BitmapFont, AFileCutShortKeepsItsWholeGlyphsAndSaysSo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cutAt);
         LogCapture log;
-        std::string error;
-        auto font = BitmapFont::parse(text.substr(0, c.cutAt), "fonts/cut.fnt", error);
-        ASSERT_TRUE(font) << error;
+        ReadResult<std::shared_ptr<const BitmapFont>> parsed =
+            BitmapFont::parse(text.substr(0, c.cutAt), "fonts/cut.fnt");
+        ASSERT_TRUE(parsed) << parsed.getError();
+        const std::shared_ptr<const BitmapFont>& font = parsed.getValue();
         EXPECT_EQ(log.errorCount("Bitmap font \"fonts/cut.fnt\": "), c.warnings.size());
         for (const std::string& warning : c.warnings) EXPECT_TRUE(log.hasError(warning)) << warning;
         EXPECT_NE(font->getGlyph('A'), nullptr);

@@ -7,14 +7,16 @@
 // SOURCE-FOLDER/content-order.txt gives: each a plain run of its files' bytes,
 // the page told each file's name and size; the first carries the list of the
 // files of the other two (with each picture's size) for the game.
-// Usage: node site.js SOURCE-FOLDER (app/web) ICONS-FOLDER BUILD-FOLDER RESOURCES-FOLDER
+// Usage: node site.js SOURCE-FOLDER (app/web) ICONS-FOLDER BUILD-FOLDER RESOURCES-FOLDER CONTENT-FOLDER
+// (CONTENT-FOLDER: where the game reads the content in its own file system)
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 
-const [source, icons, build, resources] = process.argv.slice(2).map((p) => path.resolve(p));
+const [source, icons, build, resources] = process.argv.slice(2, 6).map((p) => path.resolve(p));
+const contentFolder = process.argv[6];
 const packageNames = ['pellory.data', 'pellory-2.data', 'pellory-3.data'];
 const loaded = ['pellory.js', 'pellory.wasm', ...packageNames];
 const toComeList = 'content-to-come.txt';
@@ -25,6 +27,7 @@ function fail(message) {
   console.error(`site: ${message}`);
   process.exit(1);
 }
+if (!contentFolder || !contentFolder.startsWith('/')) fail('the content folder in the game\'s file system must be given, from /');
 
 function read(file) {
   try {
@@ -128,7 +131,7 @@ manifest.icons = icon.map((src) => ({ src, sizes: sizes[path.basename(src)], typ
                                       purpose: src.includes('maskable') ? 'maskable' : 'any' }));
 const site = ['./', 'index.html', 'manifest.webmanifest', ...loaded, ...icon];
 const contents = packages.map((contentPackage) => ({ name: contentPackage.name, files: contentPackage.files }));
-write('index.html', fill(read(path.join(source, 'index.html')).toString(), { files, contents }));
+write('index.html', fill(read(path.join(source, 'index.html')).toString(), { files, contents, contentFolder: `${contentFolder.replace(/\/+$/, '')}/` }));
 write('sw.js', fill(read(path.join(source, 'sw.js')).toString(), { site, version }));
 write('manifest.webmanifest', `${JSON.stringify(manifest, null, 2)}\n`);
 

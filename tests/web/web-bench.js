@@ -50,6 +50,25 @@ async function once() {
     await page.waitForFunction((read) => { const s = eval(read)(); return s && s.screen === 'MainMenuScene'; },
                                { polling: 50, timeout: 120000 }, `(${stateOf})`);
     const title = { ms: Date.now() - start, bytes };
+    // The title's frames on the slowed CPU: what the game's own frame costs,
+    // and how often the page gets to step one (the canvas's pixels are
+    // drawn by the browser's software GPU here, so that interval is the
+    // machine's, not a phone's).
+    await page.evaluate(() => {
+      window.pelloryBench = { costs: [], intervals: [] };
+      let began = 0;
+      Module.preMainLoop = () => {
+        const now = performance.now();
+        if (began) pelloryBench.intervals.push(now - began);
+        began = now;
+      };
+      Module.postMainLoop = () => pelloryBench.costs.push(performance.now() - began);
+    });
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const frames = await page.evaluate(() => {
+      Module.preMainLoop = Module.postMainLoop = null;
+      return pelloryBench;
+    });
     // Whatever still streams in after the title.
     await new Promise((resolve) => setTimeout(resolve, 3000));
     await page.waitForNetworkIdle({ idleTime: 1000, timeout: 120000 }).catch(() => {});
@@ -61,7 +80,7 @@ async function once() {
     await page.waitForFunction((read) => { const s = eval(read)(); return s && s.frames > 0; },
                                { polling: 50, timeout: 120000 }, `(${stateOf})`);
     const second = { ms: Date.now() - again, bytes: bytes - total };
-    return { firstFrame, title, total, second };
+    return { firstFrame, title, total, second, frames };
   } finally {
     await browser.close().catch(() => {});
     fs.rmSync(profile, { recursive: true, force: true });
@@ -69,6 +88,9 @@ async function once() {
 }
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) => values.slice().sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(p * values.length))];
+const frameFigures = (f) => `title frames: the game's own ${percentile(f.costs, 0.5).toFixed(1)} ms (95 % within ` +
+                            `${percentile(f.costs, 0.95).toFixed(1)}), one every ${percentile(f.intervals, 0.5).toFixed(1)} ms`;
 const seconds = (ms) => (ms / 1000).toFixed(1);
 const megabytes = (b) => (b / 1e6).toFixed(2);
 
@@ -79,7 +101,7 @@ const megabytes = (b) => (b / 1e6).toFixed(2);
     results.push(r);
     console.log(`run ${i + 1}: first frame ${seconds(r.firstFrame.ms)} s after ${megabytes(r.firstFrame.bytes)} MB, ` +
                 `title ${seconds(r.title.ms)} s, ${megabytes(r.total)} MB in all; second visit: first frame ` +
-                `${seconds(r.second.ms)} s after ${(r.second.bytes / 1e3).toFixed(1)} KB`);
+                `${seconds(r.second.ms)} s after ${(r.second.bytes / 1e3).toFixed(1)} KB; ${frameFigures(r.frames)}`);
   }
   const spread = (pick) => `${seconds(median(results.map(pick)))} s (${seconds(Math.min(...results.map(pick)))} to ` +
                            `${seconds(Math.max(...results.map(pick)))})`;

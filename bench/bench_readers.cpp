@@ -75,8 +75,8 @@ void BM_AllPictures(benchmark::State& state) {
     for (const Document& document : documents) files.emplace_back(document.text.begin(), document.text.end());
     for (auto _ : state) {
         for (std::size_t i = 0; i < files.size(); ++i) {
-            Image image;
-            if (!PngDecoder().decodeOffFrameThread(files[i], image)) state.SkipWithError(documents[i].name.c_str());
+            ReadResult<Image> image = PngDecoder::read(files[i]);
+            if (!image) state.SkipWithError((documents[i].name + ": " + image.getError()).c_str());
             benchmark::DoNotOptimize(image);
         }
     }

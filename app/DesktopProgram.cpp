@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sdl/DesktopServices.h"
 #include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlPngWriter.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 namespace {
@@ -208,7 +209,7 @@ void DesktopProgram::saveWindowSettingsIfChanged(bool settled) {
 }
 
 bool DesktopProgram::saveScreenshot() const {
-    if (!backend_ || !backend_->savePng(options_.screenshotFile)) {
+    if (!backend_ || !saveLastFrameAsPng(*backend_, options_.screenshotFile)) {
         logError("pellory: --screenshot %s: no picture was written", options_.screenshotFile.c_str());
         return false;
     }

@@ -1,6 +1,7 @@
 // The file readers over all of the game's content: every property list
-// (stages, sprite sheets, particle settings) and every JSON file (skeletons)
-// under Resources/, read into memory first so that only parsing is timed.
+// (stages, sprite sheets, particle settings), every JSON file (skeletons)
+// and every picture under Resources/, read into memory first so that only
+// parsing and decoding are timed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "engine/io/Json.h"
 #include "engine/io/PlistParser.h"
+#include "engine/render/PngDecoder.h"
 
 namespace {
 
@@ -66,6 +68,21 @@ void BM_AllJsonFiles(benchmark::State& state) {
     setBytes(state, documents);
 }
 BENCHMARK(BM_AllJsonFiles)->Unit(benchmark::kMicrosecond);
+
+void BM_AllPictures(benchmark::State& state) {
+    static const std::vector<Document> documents = contentFiles(".png");
+    std::vector<std::vector<std::uint8_t>> files;
+    for (const Document& document : documents) files.emplace_back(document.text.begin(), document.text.end());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            ReadResult<Image> image = PngDecoder::read(files[i]);
+            if (!image) state.SkipWithError((documents[i].name + ": " + image.getError()).c_str());
+            benchmark::DoNotOptimize(image);
+        }
+    }
+    setBytes(state, documents);
+}
+BENCHMARK(BM_AllPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,6 +32,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sdl/DesktopInput.h"
 #include "engine/sdl/InputRecorder.h"
+#include "engine/sdl/SdlPngWriter.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "levelplay/MainGameScene.h"
 #include "support/AllocationCounter.h"
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
     std::printf("program frames %llu\n", static_cast<unsigned long long>(getFrameCount()));
     if (!options.screenshot.empty()) {
         auto* sdl = dynamic_cast<SdlRenderBackend*>(Director::getInstance().getRenderBackend());
-        if (!sdl || !sdl->savePng(options.screenshot)) {
+        if (!sdl || !saveLastFrameAsPng(*sdl, options.screenshot)) {
             std::fprintf(stderr, "bench_simulation: no screenshot (it needs --backend sdl)\n");
             return 1;
         }

@@ -7,9 +7,8 @@
 
 #include "engine/render/Texture.h"
 
-// Turns encoded picture files (PNG) into pixels; the desktop installs one
-// backed by its image library. It says what went wrong in `problem`
-// instead of logging it.
+// Turns encoded picture files (PNG) into pixels; the programs install
+// PngDecoder. It says what went wrong in `problem` instead of logging it.
 class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;

@@ -5,8 +5,6 @@
 
 #include "engine/sdl/SdlSurfacePixels.h"
 
-// The fast decoder has had its try off the frame thread already; what comes
-// here is what it declined.
 bool SdlImageDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out, std::string& problem) {
     if (bytes.empty()) {
         problem = "the file is empty";
@@ -22,8 +20,4 @@ bool SdlImageDecoder::decode(const std::vector<std::uint8_t>& bytes, Image& out,
     if (!ok) problem = "its pixels could not be converted";
     SDL_FreeSurface(surface);
     return ok;
-}
-
-bool SdlImageDecoder::decodeOffFrameThread(const std::vector<std::uint8_t>& bytes, Image& out) {
-    return png_.decodeOffFrameThread(bytes, out);
 }

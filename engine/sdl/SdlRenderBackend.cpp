@@ -241,12 +241,3 @@ bool SdlRenderBackend::readLastFrame(Image& out) const {
     out = keptFrame_;
     return true;
 }
-
-bool SdlRenderBackend::savePng(const std::string& path) const {
-    Image frame;
-    if (!readLastFrame(frame)) {
-        logError("No finished frame to save as \"%s\"", path.c_str());
-        return false;
-    }
-    return saveImageAsPng(frame, path);
-}

@@ -42,7 +42,6 @@ public:
     void setKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
     // The last finished frame as RGBA rows from the top; false before one.
     bool readLastFrame(Image& out) const;
-    bool savePng(const std::string& path) const;
 
 private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);

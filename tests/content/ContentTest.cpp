@@ -17,7 +17,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/SpriteSheetData.h"
 #include "engine/particles/ParticleEmitterConfig.h"
-#include "engine/render/PngDecoder.h"
+#include "engine/sdl/DesktopServices.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "support/LogCapture.h"
 
@@ -120,7 +120,8 @@ TEST_F(ContentTest, EverySheetFrameIsFramedByItsOwnEdgePixels) {
         std::vector<std::uint8_t> bytes;
         Image texture;
         ASSERT_TRUE(FileUtils::getInstance().getData(sheet.textureFile, bytes));
-        ASSERT_TRUE(PngDecoder().decodeOffFrameThread(bytes, texture)) << sheet.textureFile;
+        std::string problem;
+        ASSERT_TRUE(createPictureDecoder()->decode(bytes, texture, problem)) << sheet.textureFile << ": " << problem;
         auto texel = [&texture](int x, int y) {
             const std::uint8_t* p = &texture.pixels[(static_cast<std::size_t>(y) * texture.width + x) * 4];
             return std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]};

@@ -12,8 +12,8 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/sdl/SdlImageDecoder.h"
-#include "engine/sdl/SdlSurfacePixels.h"
+#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlPngWriter.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         savedRoots_ = FileUtils::getInstance().getSearchRoots();
         FileUtils::getInstance().setSearchRoots({dir_.path});
-        ImageDecoder::setInstance(std::make_unique<SdlImageDecoder>());
+        ImageDecoder::setInstance(createPictureDecoder());
         TextureCache::getInstance().setRenderBackend(&backend_);
         std::ofstream(dir_.file("here.txt")) << "present";
     }

@@ -4,19 +4,19 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/io/FileUtils.h"
 #include "engine/render/PngDecoder.h"
-#include "engine/sdl/SdlImageDecoder.h"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
 
-// A small PNG writer: the filters as the format defines them, the image data
-// in stored (uncompressed) deflate blocks.
+// A small PNG writer: any kind, interlaced or not, the filters as the format
+// defines them, the image data in stored (uncompressed) deflate blocks.
 struct PngSpec {
     int width = 7;
     int height = 5;
@@ -26,9 +26,25 @@ struct PngSpec {
     // One filter for every row; -1 cycles through all five.
     int filter = 0;
     int dataChunks = 1;
+    // Colours in the PLTE chunk of a palette picture; the samples use them all.
+    int paletteSize = 0;
+    // Samples up to this many colours, beyond the palette when larger.
+    int indices = 0;
+    // A tRNS chunk: palette alphas (count) or the colour of the first pixel.
+    int transparentEntries = 0;
+    bool transparentColour = false;
     bool breakChecksum = false;
     bool end = true;
 };
+
+int channelsOf(std::uint8_t colourType) {
+    switch (colourType) {
+        case 2: return 3;
+        case 4: return 2;
+        case 6: return 4;
+        default: return 1;
+    }
+}
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
     std::uint32_t crc = 0xffffffffu;
@@ -78,27 +94,61 @@ int paeth(int a, int b, int c) {
     return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// Pixels of `spec`'s size with every byte different from its neighbours.
-Bytes testPixels(const PngSpec& spec, int channels) {
-    Bytes pixels(static_cast<std::size_t>(spec.width * spec.height * channels));
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 151 + (i >> 3) * 17);
-    return pixels;
+// A sample of every pixel, different from its neighbours, within the depth
+// (or the indices of a palette picture).
+unsigned sampleAt(const PngSpec& spec, int x, int y, int channel) {
+    unsigned value = static_cast<unsigned>((x * 151 + y * 67 + channel * 29) * 2654435761u >> 7);
+    if (spec.colourType == 3) return value % static_cast<unsigned>(spec.indices ? spec.indices : spec.paletteSize);
+    return value & ((1u << spec.depth) - 1);
 }
 
-Bytes makePng(const PngSpec& spec, const Bytes& pixels, int channels) {
-    const int stride = spec.width * channels;
-    Bytes raw;
-    for (int y = 0; y < spec.height; ++y) {
+// The rows of one pass (or of the whole picture), packed and filtered.
+void putFilteredPass(const PngSpec& spec, int x0, int y0, int dx, int dy, Bytes& raw) {
+    const int channels = channelsOf(spec.colourType);
+    const int width = spec.width > x0 ? (spec.width - x0 + dx - 1) / dx : 0;
+    const int height = spec.height > y0 ? (spec.height - y0 + dy - 1) / dy : 0;
+    if (width == 0 || height == 0) return;
+    const std::size_t stride = (static_cast<std::size_t>(width) * channels * spec.depth + 7) / 8;
+    const int left = std::max(1, channels * spec.depth / 8);
+    std::vector<Bytes> rows(static_cast<std::size_t>(height), Bytes(stride, 0));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < channels; ++c) {
+                unsigned sample = sampleAt(spec, x0 + x * dx, y0 + y * dy, c);
+                std::size_t bit = (static_cast<std::size_t>(x) * channels + c) * spec.depth;
+                Bytes& row = rows[static_cast<std::size_t>(y)];
+                if (spec.depth == 16) {
+                    row[bit / 8] = static_cast<std::uint8_t>(sample >> 8);
+                    row[bit / 8 + 1] = static_cast<std::uint8_t>(sample);
+                } else {
+                    row[bit / 8] |= static_cast<std::uint8_t>(sample << (8 - spec.depth - bit % 8));
+                }
+            }
+        }
+    }
+    for (int y = 0; y < height; ++y) {
         int filter = spec.filter >= 0 ? spec.filter : y % 5;
         raw.push_back(static_cast<std::uint8_t>(filter));
-        for (int x = 0; x < stride; ++x) {
-            auto at = [&](int row, int column) {
-                return row < 0 || column < 0 ? 0 : pixels[static_cast<std::size_t>(row * stride + column)];
+        for (std::size_t i = 0; i < stride; ++i) {
+            auto at = [&](int row, long column) {
+                return row < 0 || column < 0 ? 0 : rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             };
-            int a = at(y, x - channels), b = at(y - 1, x), c = at(y - 1, x - channels);
+            long x = static_cast<long>(i);
+            int a = at(y, x - left), b = at(y - 1, x), c = at(y - 1, x - left);
             int predictors[5] = {0, a, b, (a + b) / 2, paeth(a, b, c)};
-            raw.push_back(static_cast<std::uint8_t>(at(y, x) - predictors[filter]));
+            raw.push_back(static_cast<std::uint8_t>(at(y, x) - predictors[filter % 5]));
         }
+    }
+}
+
+Bytes makePng(const PngSpec& spec) {
+    Bytes raw;
+    if (spec.interlace) {
+        const int adam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                 {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        for (const auto& p : adam7) putFilteredPass(spec, p[0], p[1], p[2], p[3], raw);
+    } else {
+        putFilteredPass(spec, 0, 0, 1, 1, raw);
     }
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     Bytes header;
@@ -106,6 +156,26 @@ Bytes makePng(const PngSpec& spec, const Bytes& pixels, int channels) {
     putBigEndian(header, static_cast<std::uint32_t>(spec.height));
     header.insert(header.end(), {spec.depth, spec.colourType, 0, 0, spec.interlace});
     putChunk(png, "IHDR", header);
+    putChunk(png, "gAMA", Bytes{0, 0, 0xb1, 0x8f});
+    if (spec.paletteSize > 0) {
+        Bytes palette;
+        for (int i = 0; i < spec.paletteSize * 3; ++i) palette.push_back(static_cast<std::uint8_t>(i * 37 + 11));
+        putChunk(png, "PLTE", palette);
+    }
+    if (spec.transparentEntries > 0) {
+        Bytes alphas;
+        for (int i = 0; i < spec.transparentEntries; ++i) alphas.push_back(static_cast<std::uint8_t>(i * 91));
+        putChunk(png, "tRNS", alphas);
+    }
+    if (spec.transparentColour) {
+        Bytes key;
+        for (int c = 0; c < channelsOf(spec.colourType); ++c) {
+            unsigned sample = sampleAt(spec, 0, 0, c);
+            key.push_back(static_cast<std::uint8_t>(sample >> 8));
+            key.push_back(static_cast<std::uint8_t>(sample));
+        }
+        putChunk(png, "tRNS", key);
+    }
     putChunk(png, "tEXt", Bytes{'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'});
     Bytes stream = storedZlib(raw);
     std::size_t part = stream.size() / static_cast<std::size_t>(spec.dataChunks) + 1;
@@ -114,6 +184,7 @@ Bytes makePng(const PngSpec& spec, const Bytes& pixels, int channels) {
         putChunk(png, "IDAT", Bytes(stream.begin() + static_cast<long>(at), stream.begin() + static_cast<long>(at + n)),
                  spec.breakChecksum);
     }
+    putChunk(png, "prVt", Bytes{1, 2, 3});
     if (spec.end) putChunk(png, "IEND", {});
     return png;
 }
@@ -135,28 +206,127 @@ bool decodeWithImageLibrary(const Bytes& png, Image& out) {
     SDL_FreeSurface(rgba);
     return true;
 }
+
+PngSpec kind(std::uint8_t colourType, std::uint8_t depth) {
+    PngSpec spec;
+    spec.colourType = colourType;
+    spec.depth = depth;
+    return spec;
+}
+
+template <typename Change>
+PngSpec with(PngSpec spec, Change change) {
+    change(spec);
+    return spec;
+}
+
+class PngDecoderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PngDecoder::canInflate()) GTEST_SKIP() << "built without libdeflate: pictures go to SDL2_image";
+    }
+};
 }  // namespace
 
-TEST(PngDecoder, EveryFilterGivesBackThePixelsTheImageLibraryReads) {
+TEST_F(PngDecoderTest, TheContentsKindGivesBackItsPixelsWithEveryFilterAndSplit) {
     for (int filter : {0, 1, 2, 3, 4, -1}) {
         for (int chunks : {1, 3}) {
             PngSpec spec;
             spec.filter = filter;
             spec.dataChunks = chunks;
-            Bytes pixels = testPixels(spec, 4);
-            Bytes png = makePng(spec, pixels, 4);
-            Image ours, theirs;
-            ASSERT_TRUE(PngDecoder().decodeOffFrameThread(png, ours)) << "filter " << filter << ", " << chunks;
-            ASSERT_TRUE(decodeWithImageLibrary(png, theirs)) << "filter " << filter;
-            EXPECT_EQ(ours.width, spec.width);
-            EXPECT_EQ(ours.height, spec.height);
-            EXPECT_EQ(ours.pixels, pixels) << "filter " << filter << ", " << chunks << " data chunks";
-            EXPECT_EQ(theirs.pixels, pixels) << "filter " << filter;
+            Bytes png = makePng(spec);
+            ReadResult<Image> ours = PngDecoder::read(png);
+            ASSERT_TRUE(ours) << "filter " << filter << ", " << chunks << ": " << ours.getError();
+            Bytes expected;
+            for (int y = 0; y < spec.height; ++y)
+                for (int x = 0; x < spec.width; ++x)
+                    for (int c = 0; c < 4; ++c) expected.push_back(static_cast<std::uint8_t>(sampleAt(spec, x, y, c)));
+            EXPECT_EQ(ours->width, spec.width);
+            EXPECT_EQ(ours->height, spec.height);
+            EXPECT_EQ(ours->pixels, expected) << "filter " << filter << ", " << chunks << " data chunks";
         }
     }
 }
 
-TEST(PngDecoder, TheContentsSheetsDecodeAsTheImageLibraryDecodesThem) {
+TEST_F(PngDecoderTest, EveryKindDecodesToThePixelsTheImageLibraryGives) {
+    // SDL2_image reads a grey picture's transparent grey as colours and drops
+    // a 16-bit picture's transparent colour; for them the library reads the
+    // picture without its tRNS chunk, and the pixels of the transparent
+    // colour (the first one's) are made transparent.
+    const bool libraryMissesKey = true;
+    const struct {
+        const char* what;
+        PngSpec spec;
+        bool libraryMissesKey = false;
+    } kinds[] = {
+        {"grey, 1 bit", kind(0, 1)},
+        {"grey, 2 bits", kind(0, 2)},
+        {"grey, 4 bits", kind(0, 4)},
+        {"grey, 8 bits", kind(0, 8)},
+        {"grey, 16 bits", kind(0, 16)},
+        {"grey, 8 bits, a transparent grey", with(kind(0, 8), [](PngSpec& s) { s.transparentColour = true; }),
+         libraryMissesKey},
+        {"grey, 2 bits, a transparent grey", with(kind(0, 2), [](PngSpec& s) { s.transparentColour = true; }),
+         libraryMissesKey},
+        {"grey, 16 bits, a transparent grey", with(kind(0, 16), [](PngSpec& s) { s.transparentColour = true; }),
+         libraryMissesKey},
+        {"grey and alpha, 8 bits", kind(4, 8)},
+        {"grey and alpha, 16 bits", kind(4, 16)},
+        {"RGB, 8 bits", kind(2, 8)},
+        {"RGB, 16 bits", kind(2, 16)},
+        {"RGB, 8 bits, a transparent colour", with(kind(2, 8), [](PngSpec& s) { s.transparentColour = true; })},
+        {"RGB, 16 bits, a transparent colour", with(kind(2, 16), [](PngSpec& s) { s.transparentColour = true; }),
+         libraryMissesKey},
+        {"palette, 1 bit", with(kind(3, 1), [](PngSpec& s) { s.paletteSize = 2; })},
+        {"palette, 2 bits", with(kind(3, 2), [](PngSpec& s) { s.paletteSize = 3; })},
+        {"palette, 4 bits", with(kind(3, 4), [](PngSpec& s) { s.paletteSize = 16; })},
+        {"palette, 8 bits", with(kind(3, 8), [](PngSpec& s) { s.paletteSize = 200; })},
+        {"palette, 8 bits, some alphas",
+         with(kind(3, 8), [](PngSpec& s) { s.paletteSize = 5; s.transparentEntries = 3; })},
+        {"palette, 4 bits, every alpha",
+         with(kind(3, 4), [](PngSpec& s) { s.paletteSize = 6; s.transparentEntries = 6; })},
+        {"RGBA, 8 bits", kind(6, 8)},
+        {"RGBA, 16 bits", kind(6, 16)},
+    };
+    for (const auto& k : kinds) {
+        for (std::uint8_t interlace : {0, 1}) {
+            for (auto [width, height] : {std::pair{13, 11}, std::pair{1, 1}, std::pair{3, 2}}) {
+                PngSpec spec = k.spec;
+                spec.interlace = interlace;
+                spec.width = width;
+                spec.height = height;
+                spec.filter = -1;
+                Bytes png = makePng(spec);
+                std::string what = std::string(k.what) + (interlace ? ", interlaced, " : ", ") +
+                                   std::to_string(width) + " x " + std::to_string(height);
+                ReadResult<Image> ours = PngDecoder::read(png);
+                Image theirs;
+                ASSERT_TRUE(ours) << what << ": " << ours.getError();
+                if (k.libraryMissesKey) {
+                    PngSpec opaque = spec;
+                    opaque.transparentColour = false;
+                    ASSERT_TRUE(decodeWithImageLibrary(makePng(opaque), theirs)) << what << ": " << IMG_GetError();
+                    const int channels = channelsOf(spec.colourType);
+                    for (int y = 0; y < height; ++y) {
+                        for (int x = 0; x < width; ++x) {
+                            bool isKey = true;
+                            for (int c = 0; c < channels; ++c)
+                                isKey = isKey && sampleAt(spec, x, y, c) == sampleAt(spec, 0, 0, c);
+                            if (isKey) theirs.pixels[static_cast<std::size_t>(y * width + x) * 4 + 3] = 0;
+                        }
+                    }
+                } else {
+                    ASSERT_TRUE(decodeWithImageLibrary(png, theirs)) << what << ": " << IMG_GetError();
+                }
+                EXPECT_EQ(ours->width, theirs.width) << what;
+                EXPECT_EQ(ours->height, theirs.height) << what;
+                EXPECT_EQ(ours->pixels, theirs.pixels) << what;
+            }
+        }
+    }
+}
+
+TEST_F(PngDecoderTest, TheContentsSheetsDecodeAsTheImageLibraryDecodesThem) {
     std::string resources = std::string(PELLORY_SOURCE_DIR) + "/Resources";
     int sheets = 0;
     for (const auto& entry : std::filesystem::directory_iterator(resources)) {
@@ -164,53 +334,85 @@ TEST(PngDecoder, TheContentsSheetsDecodeAsTheImageLibraryDecodesThem) {
         if (picture.extension() != ".plist" || !std::filesystem::exists(picture.replace_extension(".png"))) continue;
         ReadResult<Bytes> png = FileUtils::readFile(picture.string());
         ASSERT_TRUE(png) << png.getError();
-        Image ours, theirs;
-        ASSERT_TRUE(PngDecoder().decodeOffFrameThread(png.getValue(), ours)) << picture;
+        ReadResult<Image> ours = PngDecoder::read(png.getValue());
+        Image theirs;
+        ASSERT_TRUE(ours) << picture << ": " << ours.getError();
         ASSERT_TRUE(decodeWithImageLibrary(png.getValue(), theirs)) << picture;
-        EXPECT_EQ(ours.width, theirs.width);
-        EXPECT_TRUE(ours.pixels == theirs.pixels) << picture;
+        EXPECT_EQ(ours->width, theirs.width);
+        EXPECT_TRUE(ours->pixels == theirs.pixels) << picture;
         ++sheets;
     }
     EXPECT_GE(sheets, 8);
 }
 
-// What it declines, the desktop's decoder still reads through the image
-// library, or refuses with the library's reason.
-TEST(PngDecoder, DeclinesWhatItDoesNotTakeAndLeavesItToTheImageLibrary) {
-    struct Case {
-        const char* what;
-        PngSpec spec;
-        int channels;
-        bool libraryReadsIt;
+// A damaged or unknown picture is refused with the reason, which the
+// texture cache writes after the file's name.
+TEST_F(PngDecoderTest, RefusesDamagedAndUnknownPicturesSayingWhy) {
+    auto cut = [](Bytes png, std::size_t keep) {
+        png.resize(keep);
+        return png;
     };
-    auto with = [](auto change) {
-        PngSpec spec;
-        change(spec);
-        return spec;
-    };
-    const Case cases[] = {
-        {"RGB without alpha", with([](PngSpec& s) { s.colourType = 2; }), 3, true},
-        {"16-bit RGBA", with([](PngSpec& s) { s.depth = 16; s.width = 3; }), 8, true},
-        {"a wrong checksum", with([](PngSpec& s) { s.breakChecksum = true; }), 4, false},
-        {"no IEND", with([](PngSpec& s) { s.end = false; }), 4, true},
-    };
-    for (const Case& c : cases) {
-        Bytes png = makePng(c.spec, testPixels(c.spec, c.channels), c.channels);
-        Image ours;
-        EXPECT_FALSE(PngDecoder().decodeOffFrameThread(png, ours)) << c.what;
-        Image desktop, library;
-        std::string problem;
-        bool read = SdlImageDecoder().decode(png, desktop, problem);
-        EXPECT_EQ(read, decodeWithImageLibrary(png, library)) << c.what;
-        if (read) {
-            EXPECT_EQ(desktop.pixels, library.pixels) << c.what;
-        } else {
-            EXPECT_FALSE(problem.empty()) << c.what;
+    // The first chunk of `type`, with new data and perhaps a new type.
+    auto replaceChunk = [](Bytes png, const char* type, const Bytes& data, const char* newType = nullptr) {
+        for (std::size_t at = 8; at + 12 <= png.size();) {
+            std::size_t length = (std::size_t{png[at]} << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+            if (std::memcmp(&png[at + 4], type, 4) == 0) {
+                Bytes chunk;
+                putChunk(chunk, newType ? newType : type, data);
+                png.erase(png.begin() + static_cast<long>(at), png.begin() + static_cast<long>(at + 12 + length));
+                png.insert(png.begin() + static_cast<long>(at), chunk.begin(), chunk.end());
+                return png;
+            }
+            at += 12 + length;
         }
-        EXPECT_EQ(read, c.libraryReadsIt) << c.what;
+        return png;
+    };
+    auto header = [](std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t colourType) {
+        Bytes data;
+        putBigEndian(data, width);
+        putBigEndian(data, height);
+        data.insert(data.end(), {depth, colourType, 0, 0, 0});
+        return data;
+    };
+    const PngSpec rgba;
+    const Bytes good = makePng(rgba);
+    const Bytes stream = storedZlib(Bytes(static_cast<std::size_t>(rgba.height) * (rgba.width * 4 + 1), 0));
+    const struct {
+        const char* what;
+        Bytes png;
+        const char* reason;
+    } cases[] = {
+        {"an empty file", {}, "the file is empty"},
+        {"another format", Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a PNG file"},
+        {"cut in its image data", cut(good, good.size() / 2), "truncated"},
+        {"cut before IEND", makePng(with(rgba, [](PngSpec& s) { s.end = false; })), "ends before its IEND chunk"},
+        {"a wrong checksum", makePng(with(rgba, [](PngSpec& s) { s.breakChecksum = true; })),
+         "the IDAT chunk at byte 71 has a wrong checksum"},
+        {"an unknown filter", makePng(with(rgba, [](PngSpec& s) { s.filter = 5; })), "row 0 has the unknown filter 5"},
+        {"a picture too wide", replaceChunk(good, "IHDR", header(20000, 5, 8, 6)), "20000 x 5 pixels, more than"},
+        {"too many pixels", replaceChunk(good, "IHDR", header(16384, 8192, 8, 6)), "16384 x 8192 pixels, more than"},
+        {"no pixels", replaceChunk(good, "IHDR", header(0, 5, 8, 6)), "0 x 5 pixels"},
+        {"a depth its kind has not", replaceChunk(good, "IHDR", header(7, 5, 4, 2)), "colour type 2 has no depth of 4"},
+        {"an unknown colour type", replaceChunk(good, "IHDR", header(7, 5, 8, 5)), "colour type 5 is unknown"},
+        {"a colour beyond the palette",
+         makePng(with(kind(3, 2), [](PngSpec& s) { s.paletteSize = 2; s.indices = 4; })),
+         "has a colour beyond its palette of 2"},
+        {"a palette picture without a palette", replaceChunk(good, "IHDR", header(7, 5, 8, 3)), "without a palette"},
+        {"an unknown critical chunk", replaceChunk(good, "tEXt", Bytes{1}, "TEXt"),
+         "the TEXt chunk at byte 49 is critical and of a kind unknown here"},
+        {"a chunk type that is not letters", replaceChunk(good, "tEXt", Bytes{1}, "t3Xt"),
+         "the chunk at byte 49 has no valid type"},
+        {"too little image data", replaceChunk(good, "IDAT", cut(stream, stream.size() - 30)), "damaged"},
+        {"image data for a smaller picture", replaceChunk(good, "IHDR", header(7, 6, 8, 6)), "truncated"},
+        {"image data for a larger picture", replaceChunk(good, "IHDR", header(7, 4, 8, 6)), "holds more than"},
+    };
+    for (const auto& c : cases) {
+        ReadResult<Image> read = PngDecoder::read(c.png);
+        EXPECT_FALSE(read) << c.what;
+        EXPECT_NE(read.getError().find(c.reason), std::string::npos) << c.what << ": " << read.getError();
+        Image image;
+        std::string problem;
+        EXPECT_FALSE(PngDecoder().decode(c.png, image, problem)) << c.what;
+        EXPECT_EQ(problem, read.getError()) << c.what;
     }
-    Bytes notAPicture = {'G', 'I', 'F', '8'};
-    Image none;
-    EXPECT_FALSE(PngDecoder().decodeOffFrameThread(notAPicture, none));
-    EXPECT_FALSE(PngDecoder().decodeOffFrameThread({}, none));
 }

@@ -12,8 +12,8 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "engine/sdl/SdlImageDecoder.h"
-#include "engine/sdl/SdlSurfacePixels.h"
+#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlPngWriter.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         savedRoots_ = FileUtils::getInstance().getSearchRoots();
         FileUtils::getInstance().setSearchRoots({dir_.path});
-        ImageDecoder::setInstance(std::make_unique<SdlImageDecoder>());
+        ImageDecoder::setInstance(createPictureDecoder());
         writeSheet("a", 16, 8, {{"shared.png", "{{0,0},{8,8}}"}, {"onlyA.png", "{{8,0},{8,8}}"}});
         writeSheet("b", 32, 32, {{"shared.png", "{{4,4},{20,20}}"}});
         writeSheet("c", 8, 8, {{"onlyC.png", "{{0,0},{8,8}}"}}, false);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 #include "engine/render/FontRasterizer.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/sdl/SdlFontRasterizer.h"
-#include "engine/sdl/SdlImageDecoder.h"
+#include "engine/sdl/DesktopServices.h"
 #include "resources/ResourceManager.h"
 #include "shell/AppDelegate.h"
 
@@ -15,8 +16,9 @@ enum class Fonts { Drawn, NotDrawn };
 // Real pictures decode (sprite sheets need them for their frames, so
 // buttons exist), and with Fonts::Drawn real text is drawn.
 inline void installDecoders(Fonts fonts) {
-    if (!dynamic_cast<SdlImageDecoder*>(ImageDecoder::getInstance()))
-        ImageDecoder::setInstance(std::make_unique<SdlImageDecoder>());
+    std::unique_ptr<ImageDecoder> real = createPictureDecoder();
+    ImageDecoder* installed = ImageDecoder::getInstance();
+    if (!installed || typeid(*installed) != typeid(*real)) ImageDecoder::setInstance(std::move(real));
     if (fonts == Fonts::Drawn && !dynamic_cast<SdlFontRasterizer*>(FontRasterizer::getInstance()))
         FontRasterizer::setInstance(std::make_unique<SdlFontRasterizer>());
 }

@@ -10,8 +10,8 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/render/Texture.h"
-#include "engine/sdl/SdlImageDecoder.h"
-#include "engine/sdl/SdlSurfacePixels.h"
+#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlPngWriter.h"
 
 // Compares rendered frames with approved PNGs under a tolerance, so that a
 // filtering or rounding change of a few levels does not fail a picture.
@@ -50,9 +50,8 @@ inline bool loadPng(const std::string& path, Image& out) {
     ReadResult<std::vector<std::uint8_t>> bytes = FileUtils::readFile(path);
     if (!bytes) return false;
     // A decoder of our own: the comparison must not depend on which one a test installed.
-    SdlImageDecoder decoder;
     std::string error;
-    return decoder.decode(bytes.getValue(), out, error);
+    return createPictureDecoder()->decode(bytes.getValue(), out, error);
 }
 
 // A screen shows no alpha; blending leaves the frame's a little below

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 need=()
 command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
 command -v sox >/dev/null || need+=(sox)
+command -v zopflipng >/dev/null || need+=(zopfli)
 sox -h 2>/dev/null | grep -qw mp3 || need+=(libsox-fmt-mp3)
 sox -h 2>/dev/null | grep -qw vorbis || need+=(libsox-fmt-all)
 /usr/bin/python3 -c 'import PIL' 2>/dev/null || need+=(python3-pil)

@@ -13,6 +13,7 @@ sys.path.insert(0, HERE)
 
 import fonts  # noqa: E402
 import pack  # noqa: E402
+import pngshrink  # noqa: E402
 import particles  # noqa: E402
 import skeletons  # noqa: E402
 import sounds  # noqa: E402
@@ -95,6 +96,8 @@ def main():
     fonts.bitmap_font(res)
     print('stages')
     stages.write(res)
+    print('recompressing the pictures')
+    pngshrink.shrink(pngshrink.under(res))
     print('done: %s' % res)
 
 

@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 
 from PIL import Image  # noqa: E402
 
+import pngshrink  # noqa: E402
 import ui  # noqa: E402
 from svg import doc, render_all  # noqa: E402
 
@@ -81,6 +82,7 @@ def main():
         jobs = [(icon, os.path.join(work, 'pellory-%d.png' % s), s, s) for s in SIZES]
         jobs += [(mask, os.path.join(work, 'pellory-maskable-%d.png' % s), s, s) for s in MASKABLE_SIZES]
         render_all(jobs)
+        pngshrink.shrink([png for _svg, png, _w, _h in jobs])
         for _svg, png, _w, _h in jobs:
             shutil.move(png, os.path.join(out, os.path.basename(png)))
     with open(os.path.join(out, 'pellory.svg'), 'w') as f:

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/env.sh"
 
 # Source packages, built in this order (a library after those it needs).
-libraries=(libsdl2 zlib libpng1.6 freetype libogg libvorbis libsdl2-image libsdl2-ttf libsdl2-mixer pugixml simdjson libdeflate)
+libraries=(libsdl2 zlib libpng1.6 libogg libvorbis libsdl2-image libsdl2-mixer pugixml simdjson libdeflate)
 jobs=${PELLORY_WEB_JOBS:-$(nproc)}
 
 versions() {
@@ -77,19 +77,12 @@ build_libpng1.6() {
   cmake_build libpng "$(fetch libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
     -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$prefix"
 }
-build_freetype() {
-  cmake_build freetype "$(fetch freetype)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
-}
 build_libogg() { cmake_build libogg "$(fetch libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
 build_libvorbis() { cmake_build libvorbis "$(fetch libvorbis)"; }
 build_libsdl2-image() {
   cmake_build sdl2_image "$(fetch libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
     -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
     -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-}
-build_libsdl2-ttf() {
-  cmake_build sdl2_ttf "$(fetch libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 }
 build_libsdl2-mixer() {
   cmake_build sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
@@ -120,7 +113,6 @@ write_pkg_config() {
       "$prefix" "$1" "$1" "$2" "$3" >"$dir/$1.pc"
   }
   pc SDL2_image 2 "-lSDL2_image -lpng16 -lz"
-  pc SDL2_ttf 2 "-lSDL2_ttf -lfreetype -lz"
   pc SDL2_mixer 2 "-lSDL2_mixer -lvorbisfile -lvorbis -logg"
 }
 
@@ -130,8 +122,8 @@ for lib in libsdl2 zlib; do fetch "$lib" >/dev/null; done
 # SDL2's configure is long and serial, so the codecs build beside it.
 build_libsdl2 &
 sdl=$!
-(build_zlib && { build_libpng1.6 & png=$!; build_freetype & ft=$!; { build_libogg && build_libvorbis; } & ogg=$!
-                 wait $png && wait $ft && wait $ogg; }) &
+(build_zlib && { build_libpng1.6 & png=$!; { build_libogg && build_libvorbis; } & ogg=$!
+                 wait $png && wait $ogg; }) &
 codecs=$!
 (build_pugixml && build_simdjson && build_libdeflate) &
 extras=$!
@@ -141,10 +133,8 @@ wait $codecs || status=1
 wait $extras || status=1
 [ $status -eq 0 ] || exit 1
 build_libsdl2-image & image=$!
-build_libsdl2-ttf & ttf=$!
 build_libsdl2-mixer & mixer=$!
 wait $image || status=1
-wait $ttf || status=1
 wait $mixer || status=1
 [ $status -eq 0 ] || exit 1
 write_pkg_config

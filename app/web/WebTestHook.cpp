@@ -160,10 +160,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelloryTestText() {
     };
     static const Case kCases[] = {
         {"Level 12", "fonts/Marker Felt.ttf", 30, 0, 1},
-        {"TAP AND HOLD", "fonts/Marker Felt.ttf", 30, 2, 3},
         {"Score", "fonts/Abduction.ttf", 36, 0, 3},
+        {"TAP AND HOLD", "fonts/Marker Felt.ttf", 30, 2, 3},
     };
     static std::string result;
+    FontRasterizer* rasterizer = FontRasterizer::getInstance();
+    // Before the game starts there is no rasteriser yet.
+    if (!rasterizer) return "null";
     result = "[";
     for (const Case& c : kCases) {
         TextStyle style;
@@ -172,7 +175,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelloryTestText() {
         style.outlineWidth = c.outline;
         Size measured;
         Image image;
-        FontRasterizer* rasterizer = FontRasterizer::getInstance();
         if (result.size() > 1) result += ",";
         if (!rasterizer->measure(c.text, style, measured) || !rasterizer->rasterize(c.text, style, c.scale, image)) {
             result += "null";

@@ -316,8 +316,8 @@ async function run(browser) {
     // The desktop's sizes for the same calls; widths may differ by the glyphs' hinting.
     const desktop = [
       { measured: [84, 35], scale: 1, outlined: false },
-      { measured: [169, 39], scale: 3, outlined: true },
       { measured: [88, 49], scale: 3, outlined: false },
+      { measured: [169, 39], scale: 3, outlined: true },
     ];
     desktop.forEach((want, i) => {
       const got = found.labels[i];

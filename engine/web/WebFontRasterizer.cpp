@@ -29,9 +29,10 @@ EM_JS(void, pelloryClearText, (int width, int height), { Module.pelloryText.clea
 // where it reaches beyond it, and the ink left of the pen.
 EM_JS(int, pelloryTextBox, (int family, int pixelSize, const char* line, int* inkLeft), {
     var metrics = Module.pelloryText.withFont(family, pixelSize).measureText(UTF8ToString(line));
-    var left = Math.max(0, Math.round(metrics.actualBoundingBoxLeft));
+    // A browser that gives no ink box leaves the advance alone.
+    var left = Math.max(0, Math.round(metrics.actualBoundingBoxLeft || 0));
     HEAP32[inkLeft >> 2] = left;
-    return Math.max(Math.round(metrics.width), Math.round(metrics.actualBoundingBoxRight)) + left;
+    return Math.max(Math.round(metrics.width), Math.round(metrics.actualBoundingBoxRight || 0)) + left;
 });
 
 // Draws with the font the last box was measured in.

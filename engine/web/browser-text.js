@@ -37,14 +37,18 @@ Module.pelloryText = (function () {
   function load(path, bytes) {
     var family = families++;
     var metrics;
+    var face;
     try {
       metrics = verticalMetrics(bytes);
+      face = new FontFace('pellory-font-' + family, bytes);
     } catch (error) {
-      // A RangeError says the tables run past the file's end.
-      fonts[path] = {failed: 'cannot be read (' + (error instanceof RangeError ? 'it is cut short' : error.message) + ')'};
+      // A RangeError says the tables run past the file's end; a browser
+      // without FontFace cannot draw the content's fonts at all.
+      fonts[path] = {failed: error instanceof RangeError ? 'cannot be read (it is cut short)'
+                                                          : 'cannot be read (' + error.message + ')'};
       return Promise.resolve();
     }
-    return new FontFace('pellory-font-' + family, bytes).load().then(function (face) {
+    return face.load().then(function (face) {
       document.fonts.add(face);
       metrics.family = family;
       fonts[path] = metrics;

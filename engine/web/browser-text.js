@@ -13,8 +13,8 @@ Module.pelloryText = (function () {
   var context = null;
   var contextFont = '';
 
-  // Design units per em and the horizontal header's ascender, descender
-  // and line gap, as the desktop's font library reads them.
+  // Design units per em and the ascender, descender and line gap, as the
+  // desktop's font library reads them.
   function verticalMetrics(bytes) {
     var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     var tables = {};
@@ -31,6 +31,18 @@ Module.pelloryText = (function () {
       lineGap: view.getInt16(tables.hhea + 8)
     };
     if (!metrics.unitsPerEm) throw new Error('its units per em are 0');
+    // A font whose horizontal header leaves them out has them in its OS/2 table.
+    var os2 = tables['OS/2'];
+    if (!metrics.ascender && !metrics.descender && os2 !== undefined) {
+      metrics.ascender = view.getInt16(os2 + 68);
+      metrics.descender = view.getInt16(os2 + 70);
+      metrics.lineGap = view.getInt16(os2 + 72);
+      if (!metrics.ascender && !metrics.descender) {
+        metrics.ascender = view.getUint16(os2 + 74);
+        metrics.descender = -view.getUint16(os2 + 76);
+        metrics.lineGap = 0;
+      }
+    }
     return metrics;
   }
 

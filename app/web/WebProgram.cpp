@@ -14,11 +14,13 @@
 #include "engine/io/ContentToCome.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/FontRasterizer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlMediaServices.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/web/WebFontRasterizer.h"
 #include "platform/LaunchHook.h"
 #include "shell/MainMenuScene.h"
 
@@ -65,7 +67,8 @@ void reportFailureToPage(const char* message) {
 
 bool WebProgram::start() {
     setLogSink(logToConsole);
-    installDesktopServices();
+    installSdlMediaServices();
+    FontRasterizer::setInstance(std::make_unique<WebFontRasterizer>());
     FileUtils::getInstance().setSearchRoots({PELLORY_WEB_RESOURCES});
     SettingsStore& settings = SettingsStore::getInstance();
     settings.setDataDirectory(kDataFolder);

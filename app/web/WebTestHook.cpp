@@ -4,6 +4,7 @@
 // can turn them into page points whatever size the page gave the canvas.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "board/Item.h"
 #include "board/ItemType.h"
 #include "controls/AbstractButton.h"
+#include "engine/render/FontRasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "levelplay/MainGameScene.h"
@@ -144,4 +146,60 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelloryTestState() {
     static std::string state;
     state = StateWriter().write();
     return state.c_str();
+}
+
+// A few labels as the game's font rasteriser gives them: measured and drawn
+// sizes, how many pixels are the fill's white and the outline's black, and
+// how many partly covered ones are neither (a white text's edges must stay
+// white, only fainter), so the test sees the browser's text drawn and laid
+// out as on the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pelloryTestText() {
+    struct Case {
+        const char* text;
+        const char* font;
+        float size;
+        int outline;
+        float scale;
+    };
+    static const Case kCases[] = {
+        {"Level 12", "fonts/Marker Felt.ttf", 30, 0, 1},
+        {"Score", "fonts/Abduction.ttf", 36, 0, 3},
+        {"TAP AND HOLD", "fonts/Marker Felt.ttf", 30, 2, 3},
+    };
+    static std::string result;
+    FontRasterizer* rasterizer = FontRasterizer::getInstance();
+    // Before the game starts there is no rasteriser yet.
+    if (!rasterizer) return "null";
+    result = "[";
+    for (const Case& c : kCases) {
+        TextStyle style;
+        style.fontFile = c.font;
+        style.fontSize = c.size;
+        style.outlineWidth = c.outline;
+        Size measured;
+        Image image;
+        if (result.size() > 1) result += ",";
+        if (!rasterizer->measure(c.text, style, measured) || !rasterizer->rasterize(c.text, style, c.scale, image)) {
+            result += "null";
+            continue;
+        }
+        int fill = 0, stroke = 0, greyEdge = 0;
+        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+            const std::uint8_t* p = &image.pixels[i];
+            bool white = p[0] > 240 && p[1] > 240 && p[2] > 240;
+            if (p[3] < 250) {
+                if (p[3] > 16 && !white && c.outline == 0) ++greyEdge;
+                continue;
+            }
+            if (white) ++fill;
+            if (p[0] < 15 && p[1] < 15 && p[2] < 15) ++stroke;
+        }
+        result += std::string("{\"text\":\"") + c.text + "\",\"measured\":[" +
+                  std::to_string(static_cast<int>(measured.width)) + "," +
+                  std::to_string(static_cast<int>(measured.height)) + "],\"image\":[" + std::to_string(image.width) +
+                  "," + std::to_string(image.height) + "],\"fill\":" + std::to_string(fill) +
+                  ",\"outline\":" + std::to_string(stroke) + ",\"greyEdge\":" + std::to_string(greyEdge) + "}";
+    }
+    result += "]";
+    return result.c_str();
 }

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/env.sh"
 
 # Source packages, built in this order (a library after those it needs).
-libraries=(libsdl2 freetype libogg libvorbis libsdl2-ttf libsdl2-mixer pugixml simdjson libdeflate)
+libraries=(libsdl2 libogg libvorbis libsdl2-mixer pugixml simdjson libdeflate)
 jobs=${PELLORY_WEB_JOBS:-$(nproc)}
 
 versions() {
@@ -67,14 +67,8 @@ cmake_build() {
 }
 
 build_libsdl2() { cmake_build sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF; }
-build_freetype() {
-  cmake_build freetype "$(fetch freetype)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
-}
 build_libogg() { cmake_build libogg "$(fetch libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
 build_libvorbis() { cmake_build libvorbis "$(fetch libvorbis)"; }
-build_libsdl2-ttf() {
-  cmake_build sdl2_ttf "$(fetch libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 }
 build_libsdl2-mixer() {
   cmake_build sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
@@ -104,7 +98,6 @@ write_pkg_config() {
     printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: %s\nDescription: %s, static for the browser\nVersion: %s\nRequires: sdl2\nLibs: -L${libdir} %s\nCflags: -I${includedir}/SDL2\n' \
       "$prefix" "$1" "$1" "$2" "$3" >"$dir/$1.pc"
   }
-  pc SDL2_ttf 2 "-lSDL2_ttf -lfreetype"
   pc SDL2_mixer 2 "-lSDL2_mixer -lvorbisfile -lvorbis -logg"
 }
 
@@ -114,7 +107,7 @@ fetch libsdl2 >/dev/null
 # SDL2's configure is long and serial, so the codecs build beside it.
 build_libsdl2 &
 sdl=$!
-({ build_freetype & ft=$!; { build_libogg && build_libvorbis; } & ogg=$!; wait $ft && wait $ogg; }) &
+(build_libogg && build_libvorbis) &
 codecs=$!
 (build_pugixml && build_simdjson && build_libdeflate) &
 extras=$!
@@ -123,9 +116,7 @@ wait $sdl || status=1
 wait $codecs || status=1
 wait $extras || status=1
 [ $status -eq 0 ] || exit 1
-build_libsdl2-ttf & ttf=$!
 build_libsdl2-mixer & mixer=$!
-wait $ttf || status=1
 wait $mixer || status=1
 [ $status -eq 0 ] || exit 1
 write_pkg_config

@@ -17,7 +17,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/SpriteSheetData.h"
 #include "engine/particles/ParticleEmitterConfig.h"
-#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlMediaServices.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "support/LogCapture.h"
 

@@ -12,7 +12,7 @@
 #include "engine/base/EngineObject.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/scene/Label.h"
-#include "engine/sdl/TextLineBreaker.h"
+#include "engine/render/TextLineBreaker.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "layout/RealContent.h"
 #include "layout/ScreenBox.h"

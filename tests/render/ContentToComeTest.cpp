@@ -12,7 +12,7 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlMediaServices.h"
 #include "engine/sdl/SdlPngWriter.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"

@@ -6,7 +6,7 @@
 #include "engine/render/FontRasterizer.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/sdl/SdlFontRasterizer.h"
-#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlMediaServices.h"
 #include "resources/ResourceManager.h"
 #include "shell/AppDelegate.h"
 

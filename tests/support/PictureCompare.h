@@ -10,7 +10,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/render/Texture.h"
-#include "engine/sdl/DesktopServices.h"
+#include "engine/sdl/SdlMediaServices.h"
 #include "engine/sdl/SdlPngWriter.h"
 
 // Compares rendered frames with approved PNGs under a tolerance, so that a

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/sdl/TextLineBreaker.h"
+#include "engine/render/TextLineBreaker.h"
 
 namespace {
 // One unit a character, counting UTF-8 sequences as one.

@@ -307,6 +307,34 @@ async function run(browser) {
     await shoot('phone-title');
     return `${Math.round(titleMs)} ms after the page was opened, the logo's two seconds included`;
   });
+  await (titled ? check : skip)('the browser draws the labels in the content\'s fonts, sized as on the desktop, and refuses a damaged font', async () => {
+    const found = await page.evaluate(async () => {
+      const fonts = Object.entries(Module.pelloryText.fonts).map(([file, font]) => `${file}: ${font.failed || 'ready'}`);
+      // A font cut short, and one whose tables are whole but whose outlines are not.
+      const real = Module.FS.readFile('/Resources/fonts/Abduction.ttf');
+      await Module.pelloryText.load([['/cut.ttf', real.slice(0, 40)], ['/hollow.ttf', real.slice(0, 4000)]]);
+      const refused = ['/cut.ttf', '/hollow.ttf'].map((file) => Module.pelloryText.fonts[file].failed);
+      return { fonts, refused, labels: JSON.parse(Module.UTF8ToString(Module._pelloryTestText())) };
+    });
+    if (found.fonts.length < 2 || found.fonts.some((f) => !/: ready$/.test(f))) throw new Error(found.fonts.join(', '));
+    if (found.refused.join() !== 'cannot be read (it is cut short),cannot be read by the browser')
+      throw new Error(`damaged fonts: ${found.refused.join(', ')}`);
+    // The desktop's sizes for the same calls; widths may differ by the glyphs' hinting.
+    const desktop = [
+      { measured: [84, 35], scale: 1, outlined: false },
+      { measured: [88, 49], scale: 3, outlined: false },
+      { measured: [169, 39], scale: 3, outlined: true },
+    ];
+    desktop.forEach((want, i) => {
+      const got = found.labels[i];
+      const image = want.measured.map((d) => Math.ceil(d * want.scale));
+      const near = (a, b, slack) => Math.abs(a[0] - b[0]) <= slack && a[1] === b[1];
+      if (!got || !near(got.measured, want.measured, 3) || !near(got.image, image, 3 * want.scale) || got.fill < 100 ||
+          (got.outline > 0) !== want.outlined || got.greyEdge > 0)
+        throw new Error(`${JSON.stringify(got)}, the desktop ${JSON.stringify(want)}`);
+    });
+    return found.labels.map((l) => `"${l.text}" ${l.image.join(' × ')}`).join(', ');
+  });
   await (titled ? check : skip)('the manifest and the icons load', async () => {
     const found = await page.evaluate(async () => {
       const link = document.querySelector('link[rel=manifest]');

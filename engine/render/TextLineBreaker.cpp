@@ -1,4 +1,4 @@
-#include "engine/sdl/TextLineBreaker.h"
+#include "engine/render/TextLineBreaker.h"
 
 namespace {
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

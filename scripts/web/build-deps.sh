@@ -69,7 +69,6 @@ cmake_build() {
 build_libsdl2() { cmake_build sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF; }
 build_libogg() { cmake_build libogg "$(fetch libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
 build_libvorbis() { cmake_build libvorbis "$(fetch libvorbis)"; }
-}
 build_libsdl2-mixer() {
   cmake_build sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
@@ -116,9 +115,7 @@ wait $sdl || status=1
 wait $codecs || status=1
 wait $extras || status=1
 [ $status -eq 0 ] || exit 1
-build_libsdl2-mixer & mixer=$!
-wait $mixer || status=1
-[ $status -eq 0 ] || exit 1
+build_libsdl2-mixer || exit 1
 write_pkg_config
 touch "$prefix/.complete"
 echo "Browser libraries built in $(( $(date +%s) - start )) s" >&2

@@ -2,11 +2,11 @@
 // show, where its buttons are, the board of a level and the stored progress.
 // Places are fractions of the canvas from its top left corner, so the test
 // can turn them into page points whatever size the page gave the canvas.
-#include <cxxabi.h>
 #include <emscripten.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <typeinfo>
 
@@ -49,12 +49,14 @@ public:
     }
 
 private:
+    // The screens are classes at namespace scope, whose type names are the
+    // name's length and the name ("13MainMenuScene"); the C++ library's
+    // demangler would add 50 KB to the module for this alone.
     static std::string className(const SceneNode& node) {
-        int status = 0;
-        char* name = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
-        std::string result = status == 0 && name ? name : typeid(node).name();
-        std::free(name);
-        return result;
+        const char* name = typeid(node).name();
+        char* rest = nullptr;
+        unsigned long length = std::strtoul(name, &rest, 10);
+        return rest != name && std::strlen(rest) == length ? std::string(rest) : std::string(name);
     }
 
     void writePlace(const Point& world) {

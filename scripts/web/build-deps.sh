@@ -68,13 +68,15 @@ cmake_build() {
 
 # Without what the browser game never uses: iconv (SDL's own UTF-8 suffices;
 # the C library's brought 130 KB of CJK tables), the joystick, haptic,
-# HIDAPI, sensor, power and locale subsystems, and (SDL_LEAN_AND_MEAN) the
-# software renderer, the YUV formats and every blitter but the copy and the
-# generic one: the game draws through WebGL and converts only 32-bit pixels.
+# HIDAPI, sensor, power and locale subsystems, the drivers only asked for by
+# name (offscreen and dummy video, disk and dummy audio), and
+# (SDL_LEAN_AND_MEAN) the software renderer, the YUV formats and every
+# blitter but the copy and the generic one: the game draws through WebGL and
+# converts only 32-bit pixels.
 build_libsdl2() {
   cmake_build sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_SYSTEM_ICONV=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
-    -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1
+    -DSDL_OFFSCREEN=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1
 }
 build_zlib() {
   local dir

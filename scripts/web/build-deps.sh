@@ -72,11 +72,101 @@ cmake_build() {
 # name (offscreen and dummy video, disk and dummy audio), and
 # (SDL_LEAN_AND_MEAN) the software renderer, the YUV formats and every
 # blitter but the copy and the generic one: the game draws through WebGL and
-# converts only 32-bit pixels.
+# converts only 32-bit pixels. Built from a copy in which the resampler's
+# filter, 20 KB of stored tables, is made on first use instead.
 build_libsdl2() {
-  cmake_build sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_SYSTEM_ICONV=OFF \
+  local dir web=$src/libsdl2-web
+  dir=$(fetch libsdl2)
+  rm -rf "$web"
+  cp -a "$dir" "$web"
+  rm -rf "$web/build-web"
+  sdl2_resampler_at_first_use "$web"
+  cmake_build sdl2 "$web" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_SYSTEM_ICONV=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
     -DSDL_OFFSCREEN=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1
+}
+# Replaces SDL's stored resampler tables with the code that made them, run
+# once before the first resampling (the browser has one thread).
+sdl2_resampler_at_first_use() {
+  local audio=$1/src/audio
+  grep -q '^    int i, j, chan;$' "$audio/SDL_audiocvt.c" ||
+    { echo "sdl2: $audio/SDL_audiocvt.c is not the SDL this build knows" >&2; return 1; }
+  sed -i 's/^    int i, j, chan;$/&\n\n    PrepareResampleFilter();/' "$audio/SDL_audiocvt.c"
+  cat >"$audio/SDL_audio_resampler_filter.h" <<'EOF_FILTER'
+/* Made on first use rather than stored, as SDL once did: the browser build
+   downloads 20 KB less. The code is that of
+   build-scripts/gen_audio_resampler_filter.c, which made the stored tables,
+   and each value is rounded to the nine decimals it stored them with; the
+   browser's sinf makes 18 of the 2561 filter values one float step apart
+   from the stored ones, some hundred millionths of a sample. */
+
+#define RESAMPLER_ZERO_CROSSINGS 5
+#define RESAMPLER_BITS_PER_SAMPLE 16
+#define RESAMPLER_SAMPLES_PER_ZERO_CROSSING (1 << ((RESAMPLER_BITS_PER_SAMPLE / 2) + 1))
+#define RESAMPLER_FILTER_SIZE ((RESAMPLER_SAMPLES_PER_ZERO_CROSSING * RESAMPLER_ZERO_CROSSINGS) + 1)
+
+static float ResamplerFilter[RESAMPLER_FILTER_SIZE];
+static float ResamplerFilterDifference[RESAMPLER_FILTER_SIZE];
+
+/* This is a "modified" bessel function, so you can't use POSIX j0() */
+static double
+ResamplerBessel(const double x)
+{
+    const double xdiv2 = x / 2.0;
+    double i0 = 1.0f;
+    double f = 1.0f;
+    int i = 1;
+
+    while (1) {
+        const double diff = SDL_pow(xdiv2, i * 2) / SDL_pow(f, 2);
+        if (diff < 1.0e-21f) {
+            break;
+        }
+        i0 += diff;
+        i++;
+        f *= (double) i;
+    }
+
+    return i0;
+}
+
+/* The kaiser table with the cardinal sine applied to it, and the differences between its elements. */
+static void
+PrepareResampleFilter(void)
+{
+    static SDL_bool prepared = SDL_FALSE;
+    /* if dB > 50, beta=(0.1102 * (dB - 8.7)), according to Matlab. */
+    const double beta = 0.1102 * (80.0 - 8.7);
+    const int tablelen = RESAMPLER_FILTER_SIZE;
+    const int lenm1 = tablelen - 1;
+    const int lenm1div2 = lenm1 / 2;
+    const double bessel_beta = ResamplerBessel(beta);
+    float *table = ResamplerFilter;
+    float *diffs = ResamplerFilterDifference;
+    int i;
+
+    if (prepared) {
+        return;
+    }
+    table[0] = 1.0f;
+    for (i = 1; i < tablelen; i++) {
+        const double kaiser = ResamplerBessel(beta * SDL_sqrt(1.0 - SDL_pow(((i - lenm1) / 2.0) / lenm1div2, 2.0))) / bessel_beta;
+        table[tablelen - i] = (float) kaiser;
+    }
+
+    for (i = 1; i < tablelen; i++) {
+        const float x = (((float) i) / ((float) RESAMPLER_SAMPLES_PER_ZERO_CROSSING)) * ((float) M_PI);
+        table[i] *= SDL_sinf(x) / x;
+        diffs[i - 1] = table[i] - table[i - 1];
+    }
+    diffs[lenm1] = 0.0f;
+    for (i = 0; i < tablelen; i++) {
+        table[i] = (float) (SDL_floor(table[i] * 1.0e9 + 0.5) / 1.0e9);
+        diffs[i] = (float) (SDL_floor(diffs[i] * 1.0e9 + 0.5) / 1.0e9);
+    }
+    prepared = SDL_TRUE;
+}
+EOF_FILTER
 }
 build_zlib() {
   local dir

@@ -1,20 +1,12 @@
 #include "engine/io/ContentToCome.h"
 
-#include <exception>
-#include <sstream>
+#include <string_view>
 
+#include "engine/base/TextSplit.h"
 #include "engine/io/FileUtils.h"
 
 namespace {
-bool readSize(const std::string& word, int& size) {
-    std::size_t used = 0;
-    try {
-        size = std::stoi(word, &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == word.size() && size > 0;
-}
+bool readSize(std::string_view word, int& size) { return parseInt(word, size) && size > 0; }
 }  // namespace
 
 ContentToCome& ContentToCome::getInstance() {
@@ -23,22 +15,18 @@ ContentToCome& ContentToCome::getInstance() {
 }
 
 bool ContentToCome::load(const std::string& text, std::string& error) {
-    std::istringstream lines(text);
-    std::string line;
     int number = 0;
-    while (std::getline(lines, line)) {
+    for (std::string_view line : splitLines(text)) {
         ++number;
-        std::vector<std::string> word;
-        std::istringstream words(line);
-        for (std::string field; std::getline(words, field, '\t');) word.push_back(field);
+        std::vector<std::string_view> word = splitFields(line, '\t');
         if (word.empty() || word[0].empty()) continue;
         Entry entry;
         bool sized = word.size() == 3 && readSize(word[1], entry.width) && readSize(word[2], entry.height);
         if (word.size() != 1 && !sized) {
-            error = "line " + std::to_string(number) + " is not a name with an optional width and height: \"" + line + "\"";
+            error = "line " + std::to_string(number) + " is not a name with an optional width and height: \"" + std::string(line) + "\"";
             return false;
         }
-        const std::string& name = word[0];
+        const std::string name(word[0]);
         if (!FileUtils::getInstance().isFileExist(name)) coming_[name] = entry;
     }
     return true;

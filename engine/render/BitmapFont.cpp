@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextSplit.h"
 #include "engine/io/FileUtils.h"
 
 namespace {
@@ -85,12 +86,10 @@ ReadResult<std::shared_ptr<const BitmapFont>> BitmapFont::parse(const std::strin
     std::map<std::string, int> announced;
     bool sawCommon = false;
     int pageCount = 0;
-    std::istringstream lines(text);
-    std::string raw;
     int lineNumber = 0;
-    while (std::getline(lines, raw)) {
+    for (std::string_view raw : splitLines(text)) {
         ++lineNumber;
-        FntLine line = splitLine(raw);
+        FntLine line = splitLine(std::string(raw));
         if (line.tag == "common") {
             sawCommon = true;
             font->lineHeight_ = line.number("lineHeight");

@@ -22,21 +22,6 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createOffscreen(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        logError("No offscreen surface of %dx%d: %s", width, height, SDL_GetError());
-        return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        logError("No software renderer: %s", SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
-}
-
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), backdrop_(std::make_unique<SdlBarBackdrop>(renderer)) {}
 

@@ -14,7 +14,7 @@
 // Draws frames with an SDL_Renderer: into a window (accelerated when the
 // machine has it, in step with the display), or offscreen with the software
 // renderer into a surface, which needs no display and is what picture tests
-// and headless runs use. A background that stops short of the view goes on
+// and headless runs use (SdlOffscreenRenderBackend.cpp, the desktop's only). A background that stops short of the view goes on
 // in its mirror image; the bars around the picture show its backdrop.
 class SdlRenderBackend : public RenderBackend {
 public:

@@ -66,14 +66,25 @@ cmake_build() {
     { echo "$name: build failed, see $logs/$name-build.log" >&2; return 1; }
 }
 
-build_libsdl2() { cmake_build sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF; }
+# Without what the browser game never uses: iconv (SDL's own UTF-8 suffices;
+# the C library's brought 130 KB of CJK tables), the joystick, haptic,
+# HIDAPI, sensor, power and locale subsystems, the drivers only asked for by
+# name (offscreen and dummy video, disk and dummy audio), and
+# (SDL_LEAN_AND_MEAN) the software renderer, the YUV formats and every
+# blitter but the copy and the generic one: the game draws through WebGL and
+# converts only 32-bit pixels.
+build_libsdl2() {
+  cmake_build sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_SYSTEM_ICONV=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+    -DSDL_OFFSCREEN=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1
+}
 build_libogg() { cmake_build libogg "$(fetch libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
 build_libvorbis() { cmake_build libvorbis "$(fetch libvorbis)"; }
 build_libsdl2-mixer() {
   cmake_build sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
-    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_CMD=OFF
+    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=OFF
 }
 build_pugixml() { cmake_build pugixml "$(fetch pugixml)" -DPUGIXML_BUILD_TESTS=OFF; }
 build_simdjson() { cmake_build simdjson "$(fetch simdjson)" -DSIMDJSON_DEVELOPER_MODE=OFF -DSIMDJSON_ENABLE_THREADS=OFF; }

@@ -77,7 +77,7 @@ TEST_F(ContentToComeTest, ListReadsNamesAndPictureSizesAndLeavesOutWhatIsThere) 
 
 TEST_F(ContentToComeTest, ListRefusesALineOfAnotherFormNamingIt) {
     for (const char* line : {"map.png\t512", "map.png\t0\t4", "map.png\t-3\t4", "map.png\twide\t4", "map.png\t4\t4x",
-                             "map.png\t4\t4\t4"}) {
+                             "map.png\t4\t4\t4", "map.png\t99999999999\t4"}) {
         std::string error;
         EXPECT_FALSE(ContentToCome::getInstance().load(std::string("first.png\t1\t1\n") + line, error)) << line;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;

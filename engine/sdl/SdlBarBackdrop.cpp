@@ -48,6 +48,7 @@ SDL_Texture* SdlBarBackdrop::targetOf(SDL_Texture*& texture, int width, int heig
 
 bool SdlBarBackdrop::begin(const FrameInfo& frame, const Color4B& clearColor) {
     drawing_ = false;
+    veils_.clear();
     output_ = SDL_Rect{0, 0, frame.outputWidth, frame.outputHeight};
     picture_ = SDL_Rect{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
     if (!targetOf(frame_, output_.w, output_.h) || !targetOf(small_, shrunk(picture_.w), shrunk(picture_.h)) ||
@@ -109,6 +110,17 @@ void SdlBarBackdrop::finish(const std::vector<SdlBackgroundMirror::Piece>& backg
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kDimAlpha);
     SDL_RenderFillRect(renderer_, nullptr);
+    for (const SDL_Color& veil : veils_) {
+        SDL_SetRenderDrawColor(renderer_, veil.r, veil.g, veil.b, veil.a);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+    veils_.clear();
 
     SDL_RenderCopy(renderer_, frame_, &picture_, &picture_);
+}
+
+// An opaque colour over the whole picture is its ground, not a veil: the
+// bars keep the backdrop.
+void SdlBarBackdrop::addVeil(const SDL_Color& color) {
+    if (drawing_ && color.a > 0 && color.a < 255) veils_.push_back(color);
 }

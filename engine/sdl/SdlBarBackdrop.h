@@ -12,8 +12,10 @@
 // a design shown whole) with the screen's background (the whole picture
 // when it has none): enlarged to cover the whole output, softened and
 // dimmed, so that the bars carry the screen's own colours instead of a flat
-// black. The frame is drawn into a texture first; finish() puts the
-// backdrop and then the picture, unchanged, on the output.
+// black. A see-through flat colour the screen lays over the whole picture
+// (a panel's dimmer) is laid over the bars too, so they dim with it. The frame is
+// drawn into a texture first; finish() puts the backdrop and then the
+// picture, unchanged, on the output.
 class SdlBarBackdrop {
 public:
     explicit SdlBarBackdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -27,6 +29,8 @@ public:
     // colour; false (drawing goes to the output, bars plain) when no texture
     // can be made.
     bool begin(const FrameInfo& frame, const Color4B& clearColor);
+    // A flat colour drawn over the whole picture, in the order drawn.
+    void addVeil(const SDL_Color& color);
     // The output gets the backdrop made of the frame's backgrounds, then the
     // picture; the output is the renderer's target again.
     void finish(const std::vector<SdlBackgroundMirror::Piece>& backgrounds);
@@ -45,5 +49,6 @@ private:
     SDL_Rect picture_{0, 0, 0, 0};
     SDL_Rect output_{0, 0, 0, 0};
     std::vector<SDL_Vertex> corners_;
+    std::vector<SDL_Color> veils_;
     bool drawing_ = false;
 };

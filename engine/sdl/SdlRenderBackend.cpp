@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlSurfacePixels.h"
 
@@ -77,6 +79,7 @@ void SdlRenderBackend::beginFrame(const FrameInfo& frame, const Color4B& clearCo
     SDL_Rect view = clipped ? SDL_Rect{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight}
                             : SDL_Rect{0, 0, frame.outputWidth, frame.outputHeight};
     backgroundMirror_.setView(view);
+    view_ = view;
     if (clipped) SDL_RenderSetClipRect(renderer_, &view);
 }
 
@@ -197,6 +200,24 @@ void SdlRenderBackend::drawTriangles(PrimitiveMode mode, const Point* points, st
             break;
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (coversTheView(vertices_)) backdrop_->addVeil(flat);
+}
+
+// Whether the triangles make one upright rectangle over the whole view.
+bool SdlRenderBackend::coversTheView(const std::vector<SDL_Vertex>& vertices) const {
+    if (vertices.empty()) return false;
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    for (const SDL_Vertex& v : vertices)
+        if ((v.position.x != left && v.position.x != right) || (v.position.y != top && v.position.y != bottom))
+            return false;
+    return left <= static_cast<float>(view_.x) && top <= static_cast<float>(view_.y) &&
+           right >= static_cast<float>(view_.x + view_.w) && bottom >= static_cast<float>(view_.y + view_.h);
 }
 
 void SdlRenderBackend::endFrame() {

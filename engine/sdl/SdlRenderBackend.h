@@ -50,6 +50,7 @@ private:
     void setDrawColor(const Color4F& color);
     void drawLines(PrimitiveMode mode, const Point* points, std::size_t count);
     void drawTriangles(PrimitiveMode mode, const Point* points, std::size_t count, const Color4F& color);
+    bool coversTheView(const std::vector<SDL_Vertex>& vertices) const;
     void growQuadIndices(std::size_t quadCount);
 
     SDL_Renderer* renderer_;
@@ -66,6 +67,8 @@ private:
     Image keptFrame_;
 
     std::vector<SDL_Vertex> vertices_;
+    // The output pixels the picture covers this frame.
+    SDL_Rect view_{0, 0, 0, 0};
     std::vector<int> quadIndices_;
     std::vector<SDL_FPoint> linePoints_;
 };

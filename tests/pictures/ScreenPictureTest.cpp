@@ -257,7 +257,8 @@ protected:
 
     // The outermost rows of the output (the bars) and of the design shown
     // in it carry the screen's colours: hardly a pixel of them is black
-    // (the darkest, the ground under the start panel's dimmer, is 42 of 765).
+    // (the darkest, the ground under the start panel's dimmer, is 42 of 765),
+    // and the bars are darker than the picture's edge rows.
     // The first shape's pictures are approved as well, as `name`.
     void expectEdgeRowsShowTheScreen(const std::string& screen, const std::string& name) {
         const int width = GetParam().width, height = GetParam().height;
@@ -277,6 +278,18 @@ protected:
         const int designBottom = static_cast<int>((height + shown) / 2) - 2;
         for (int y : {0, 2, designTop, designBottom, height - 3, height - 1})
             EXPECT_LT(blackShare(y), 0.02) << screen << ": row " << y << " is black";
+        auto light = [&](int y) {
+            long sum = 0;
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+                sum += p[0] + p[1] + p[2];
+            }
+            return static_cast<double>(sum) / width;
+        };
+        // The bars stand behind the picture: never lighter than its edge,
+        // also when a panel's dimmer lies over it.
+        EXPECT_LT(light(0), light(designTop)) << screen << ": the top bar outshines the picture";
+        EXPECT_LT(light(height - 1), light(designBottom)) << screen << ": the bottom bar outshines the picture";
         if (width == kPhones[0].width) expectMatchesApproved(frame, name);
     }
 };

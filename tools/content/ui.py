@@ -63,7 +63,9 @@ def scenery(w, h, winter=False, seed=3):
     defs = sky + rgrad('sun', [(0, '#fff9c0', 1), (0.6, '#ffe45a', 1), (1, '#ffe45a', 0)])
     b = rect(0, 0, w, h, 0, 'url(#sky)')
     if not winter:
-        b += circle(w * 0.8, h * 0.12, 90, 'url(#sun)')
+        # Low enough that its glow clears the top 100 rows, which a tall
+        # phone's play screen continues in their mirror image.
+        b += circle(w * 0.8, max(h * 0.12, 192), 90, 'url(#sun)')
     for k in range(5):
         cx, cy = rnd.uniform(0, w), rnd.uniform(h * 0.05, h * 0.4)
         s = rnd.uniform(0.7, 1.2)

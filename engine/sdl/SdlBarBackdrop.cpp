@@ -106,15 +106,27 @@ void SdlBarBackdrop::finish(const std::vector<SdlBackgroundMirror::Piece>& backg
     float cy = static_cast<float>(picture_.y) + static_cast<float>(picture_.h) / 2;
     SDL_FRect backdrop{cx - w / 2, cy - h / 2, w, h};
     SDL_SetTextureBlendMode(smaller_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer_, smaller_, nullptr, &backdrop);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kDimAlpha);
-    SDL_RenderFillRect(renderer_, nullptr);
-    for (const SDL_Color& veil : veils_) {
-        SDL_SetRenderDrawColor(renderer_, veil.r, veil.g, veil.b, veil.a);
+    // Only the bars get it: the picture covers the rest, and on a phone's
+    // screen every pixel drawn for nothing costs.
+    const int right = picture_.x + picture_.w, bottom = picture_.y + picture_.h;
+    const SDL_Rect bars[] = {{0, 0, output_.w, picture_.y},
+                             {0, bottom, output_.w, output_.h - bottom},
+                             {0, picture_.y, picture_.x, picture_.h},
+                             {right, picture_.y, output_.w - right, picture_.h}};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &bar);
+        SDL_RenderCopyF(renderer_, smaller_, nullptr, &backdrop);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kDimAlpha);
         SDL_RenderFillRect(renderer_, nullptr);
+        for (const SDL_Color& veil : veils_) {
+            SDL_SetRenderDrawColor(renderer_, veil.r, veil.g, veil.b, veil.a);
+            SDL_RenderFillRect(renderer_, nullptr);
+        }
     }
     veils_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
 
     SDL_RenderCopy(renderer_, frame_, &picture_, &picture_);
 }

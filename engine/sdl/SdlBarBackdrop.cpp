@@ -48,27 +48,43 @@ SDL_Texture* SdlBarBackdrop::targetOf(SDL_Texture*& texture, int width, int heig
 
 bool SdlBarBackdrop::begin(const FrameInfo& frame, const Color4B& clearColor) {
     drawing_ = false;
+    lastVeils_.swap(veils_);
     veils_.clear();
-    output_ = SDL_Rect{0, 0, frame.outputWidth, frame.outputHeight};
-    picture_ = SDL_Rect{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
-    if (!targetOf(frame_, output_.w, output_.h) || !targetOf(small_, shrunk(picture_.w), shrunk(picture_.h)) ||
-        !targetOf(smaller_, shrunk(shrunk(picture_.w)), shrunk(shrunk(picture_.h))) ||
-        SDL_SetRenderTarget(renderer_, frame_) != 0) {
-        release();
+    if (!hasBars(frame)) {
+        backdropReady_ = false;
         return false;
     }
+    const SDL_Rect output{0, 0, frame.outputWidth, frame.outputHeight};
+    const SDL_Rect picture{frame.clipX, frame.clipY, frame.clipWidth, frame.clipHeight};
+    direct_ = backdropReady_ && SDL_RectEquals(&output, &output_) && SDL_RectEquals(&picture, &picture_);
+    output_ = output;
+    picture_ = picture;
+    if ((!direct_ && !targetOf(frame_, output_.w, output_.h)) ||
+        !targetOf(small_, shrunk(picture_.w), shrunk(picture_.h)) ||
+        !targetOf(smaller_, shrunk(shrunk(picture_.w)), shrunk(shrunk(picture_.h))) ||
+        SDL_SetRenderTarget(renderer_, direct_ ? nullptr : frame_) != 0) {
+        release();
+        backdropReady_ = false;
+        return false;
+    }
+    if (direct_) drawBars(lastVeils_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer_);
+    // A clear would take the bars too.
+    if (direct_)
+        SDL_RenderFillRect(renderer_, &picture_);
+    else
+        SDL_RenderClear(renderer_);
     drawing_ = true;
     return true;
 }
 
 void SdlBarBackdrop::shrinkPicture(const std::vector<SdlBackgroundMirror::Piece>& backgrounds) {
     SDL_SetRenderTarget(renderer_, small_);
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     if (backgrounds.empty()) {
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, frame_, &picture_, nullptr);
         return;
     }
@@ -91,13 +107,24 @@ void SdlBarBackdrop::shrinkPicture(const std::vector<SdlBackgroundMirror::Piece>
 void SdlBarBackdrop::finish(const std::vector<SdlBackgroundMirror::Piece>& backgrounds) {
     if (!drawing_) return;
     drawing_ = false;
-    shrinkPicture(backgrounds);
-    SDL_SetRenderTarget(renderer_, smaller_);
-    SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, small_, nullptr, nullptr);
+    // A frame drawn straight to the output has no picture to shrink: without
+    // backgrounds, the next frame goes through the texture again.
+    backdropReady_ = !(direct_ && backgrounds.empty());
+    if (backdropReady_) {
+        shrinkPicture(backgrounds);
+        SDL_SetRenderTarget(renderer_, smaller_);
+        SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, small_, nullptr, nullptr);
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (direct_) return;
+    drawBars(veils_);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, &picture_, &picture_);
+}
 
+void SdlBarBackdrop::drawBars(const std::vector<SDL_Color>& veils) {
     // The picture enlarged about its centre until it covers the output.
     float cover = std::max(static_cast<float>(output_.w) / static_cast<float>(picture_.w),
                            static_cast<float>(output_.h) / static_cast<float>(picture_.h));
@@ -120,15 +147,12 @@ void SdlBarBackdrop::finish(const std::vector<SdlBackgroundMirror::Piece>& backg
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kDimAlpha);
         SDL_RenderFillRect(renderer_, nullptr);
-        for (const SDL_Color& veil : veils_) {
+        for (const SDL_Color& veil : veils) {
             SDL_SetRenderDrawColor(renderer_, veil.r, veil.g, veil.b, veil.a);
             SDL_RenderFillRect(renderer_, nullptr);
         }
     }
-    veils_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-
-    SDL_RenderCopy(renderer_, frame_, &picture_, &picture_);
 }
 
 // An opaque colour over the whole picture is its ground, not a veil: the

@@ -67,7 +67,7 @@ void SdlRenderBackend::beginFrame(const FrameInfo& frame, const Color4B& clearCo
     frame_ = frame;
     frameFinished_ = false;
     // Into the backdrop's texture when there are bars; else straight to the output.
-    if (!SdlBarBackdrop::hasBars(frame) || !backdrop_->begin(frame, clearColor)) {
+    if (!backdrop_->begin(frame, clearColor)) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);

@@ -144,12 +144,13 @@ protected:
     }
 
     // One frame with the view at its full `frame` size, drawn into an output
-    // of width x height in the surface's top left corner, and that output.
-    Image drawFrame(const Size& frame, int width, int height) {
+    // of width x height in the surface's top left corner, and that output
+    // (the last of `frames` drawn at that size).
+    Image drawFrame(const Size& frame, int width, int height, int frames = 1) {
         Director& d = Director::getInstance();
         d.setFrameSize(frame);
         d.setOutputSize(Size(static_cast<float>(width), static_cast<float>(height)));
-        step();
+        step(frames);
         d.setFrameSize(Size(frame.width / 10, frame.height / 10));
         Image surface;
         EXPECT_TRUE(backend_->readLastFrame(surface));
@@ -314,6 +315,28 @@ TEST_P(PhonePictureTest, EveryScreenReachesTheTopAndBottomRows) {
     ASSERT_NE(open(5), nullptr);
     step(kSecond);
     expectEdgeRowsShowTheScreen("summer level's start panel", "phone-start-panel");
+}
+
+// A frame of the same shape as the last one goes straight to the output,
+// its bars made from the last frame's backdrop: they look as they did.
+TEST_P(PhonePictureTest, BarsStayAsTheyWereWhenFramesGoStraightToTheOutput) {
+    ASSERT_NE(open(5), nullptr);
+    step(kSecond);
+    const int width = GetParam().width, height = GetParam().height;
+    const Size frame(static_cast<float>(width), static_cast<float>(height));
+    const Image through = drawFrame(frame, width, height);
+    const Image straight = drawFrame(frame, width, height, 2);
+    const Size design = Director::getInstance().getDesignResolutionSize();
+    const int bar = static_cast<int>((height - design.height * width / design.width) / 2) - 1;
+    ASSERT_GT(bar, 0);
+    int largest = 0;
+    for (int y : {0, bar / 2, bar - 1, height - bar, height - 1 - bar / 2, height - 1})
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4 + c;
+                largest = std::max(largest, std::abs(through.pixels[at] - straight.pixels[at]));
+            }
+    EXPECT_LE(largest, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, PhonePictureTest, ::testing::ValuesIn(kPhones));

@@ -17,8 +17,9 @@ enum class Fonts { Drawn, NotDrawn };
 // buttons exist), and with Fonts::Drawn real text is drawn.
 inline void installDecoders(Fonts fonts) {
     std::unique_ptr<ImageDecoder> real = createPictureDecoder();
-    ImageDecoder* installed = ImageDecoder::getInstance();
-    if (!installed || typeid(*installed) != typeid(*real)) ImageDecoder::setInstance(std::move(real));
+    const ImageDecoder* installed = ImageDecoder::getInstance();
+    const ImageDecoder& wanted = *real;
+    if (!installed || typeid(*installed) != typeid(wanted)) ImageDecoder::setInstance(std::move(real));
     if (fonts == Fonts::Drawn && !dynamic_cast<SdlFontRasterizer*>(FontRasterizer::getInstance()))
         FontRasterizer::setInstance(std::make_unique<SdlFontRasterizer>());
 }

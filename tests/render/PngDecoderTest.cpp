@@ -17,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A small PNG writer: any kind, interlaced or not, the filters as the format
 // defines them, the image data in stored (uncompressed) deflate blocks.
-struct PngSpec {
+struct PngRecipe {
     int width = 7;
     int height = 5;
     std::uint8_t depth = 8;
@@ -96,38 +96,38 @@ int paeth(int a, int b, int c) {
 
 // A sample of every pixel, different from its neighbours, within the depth
 // (or the indices of a palette picture).
-unsigned sampleAt(const PngSpec& spec, int x, int y, int channel) {
+unsigned sampleAt(const PngRecipe& recipe, int x, int y, int channel) {
     unsigned value = static_cast<unsigned>((x * 151 + y * 67 + channel * 29) * 2654435761u >> 7);
-    if (spec.colourType == 3) return value % static_cast<unsigned>(spec.indices ? spec.indices : spec.paletteSize);
-    return value & ((1u << spec.depth) - 1);
+    if (recipe.colourType == 3) return value % static_cast<unsigned>(recipe.indices ? recipe.indices : recipe.paletteSize);
+    return value & ((1u << recipe.depth) - 1);
 }
 
 // The rows of one pass (or of the whole picture), packed and filtered.
-void putFilteredPass(const PngSpec& spec, int x0, int y0, int dx, int dy, Bytes& raw) {
-    const int channels = channelsOf(spec.colourType);
-    const int width = spec.width > x0 ? (spec.width - x0 + dx - 1) / dx : 0;
-    const int height = spec.height > y0 ? (spec.height - y0 + dy - 1) / dy : 0;
+void putFilteredPass(const PngRecipe& recipe, int x0, int y0, int dx, int dy, Bytes& raw) {
+    const int channels = channelsOf(recipe.colourType);
+    const int width = recipe.width > x0 ? (recipe.width - x0 + dx - 1) / dx : 0;
+    const int height = recipe.height > y0 ? (recipe.height - y0 + dy - 1) / dy : 0;
     if (width == 0 || height == 0) return;
-    const std::size_t stride = (static_cast<std::size_t>(width) * channels * spec.depth + 7) / 8;
-    const int left = std::max(1, channels * spec.depth / 8);
+    const std::size_t stride = (static_cast<std::size_t>(width) * channels * recipe.depth + 7) / 8;
+    const int left = std::max(1, channels * recipe.depth / 8);
     std::vector<Bytes> rows(static_cast<std::size_t>(height), Bytes(stride, 0));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             for (int c = 0; c < channels; ++c) {
-                unsigned sample = sampleAt(spec, x0 + x * dx, y0 + y * dy, c);
-                std::size_t bit = (static_cast<std::size_t>(x) * channels + c) * spec.depth;
+                unsigned sample = sampleAt(recipe, x0 + x * dx, y0 + y * dy, c);
+                std::size_t bit = (static_cast<std::size_t>(x) * channels + c) * recipe.depth;
                 Bytes& row = rows[static_cast<std::size_t>(y)];
-                if (spec.depth == 16) {
+                if (recipe.depth == 16) {
                     row[bit / 8] = static_cast<std::uint8_t>(sample >> 8);
                     row[bit / 8 + 1] = static_cast<std::uint8_t>(sample);
                 } else {
-                    row[bit / 8] |= static_cast<std::uint8_t>(sample << (8 - spec.depth - bit % 8));
+                    row[bit / 8] |= static_cast<std::uint8_t>(sample << (8 - recipe.depth - bit % 8));
                 }
             }
         }
     }
     for (int y = 0; y < height; ++y) {
-        int filter = spec.filter >= 0 ? spec.filter : y % 5;
+        int filter = recipe.filter >= 0 ? recipe.filter : y % 5;
         raw.push_back(static_cast<std::uint8_t>(filter));
         for (std::size_t i = 0; i < stride; ++i) {
             auto at = [&](int row, long column) {
@@ -141,36 +141,36 @@ void putFilteredPass(const PngSpec& spec, int x0, int y0, int dx, int dy, Bytes&
     }
 }
 
-Bytes makePng(const PngSpec& spec) {
+Bytes makePng(const PngRecipe& recipe) {
     Bytes raw;
-    if (spec.interlace) {
+    if (recipe.interlace) {
         const int adam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-        for (const auto& p : adam7) putFilteredPass(spec, p[0], p[1], p[2], p[3], raw);
+        for (const auto& p : adam7) putFilteredPass(recipe, p[0], p[1], p[2], p[3], raw);
     } else {
-        putFilteredPass(spec, 0, 0, 1, 1, raw);
+        putFilteredPass(recipe, 0, 0, 1, 1, raw);
     }
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     Bytes header;
-    putBigEndian(header, static_cast<std::uint32_t>(spec.width));
-    putBigEndian(header, static_cast<std::uint32_t>(spec.height));
-    header.insert(header.end(), {spec.depth, spec.colourType, 0, 0, spec.interlace});
+    putBigEndian(header, static_cast<std::uint32_t>(recipe.width));
+    putBigEndian(header, static_cast<std::uint32_t>(recipe.height));
+    header.insert(header.end(), {recipe.depth, recipe.colourType, 0, 0, recipe.interlace});
     putChunk(png, "IHDR", header);
     putChunk(png, "gAMA", Bytes{0, 0, 0xb1, 0x8f});
-    if (spec.paletteSize > 0) {
+    if (recipe.paletteSize > 0) {
         Bytes palette;
-        for (int i = 0; i < spec.paletteSize * 3; ++i) palette.push_back(static_cast<std::uint8_t>(i * 37 + 11));
+        for (int i = 0; i < recipe.paletteSize * 3; ++i) palette.push_back(static_cast<std::uint8_t>(i * 37 + 11));
         putChunk(png, "PLTE", palette);
     }
-    if (spec.transparentEntries > 0) {
+    if (recipe.transparentEntries > 0) {
         Bytes alphas;
-        for (int i = 0; i < spec.transparentEntries; ++i) alphas.push_back(static_cast<std::uint8_t>(i * 91));
+        for (int i = 0; i < recipe.transparentEntries; ++i) alphas.push_back(static_cast<std::uint8_t>(i * 91));
         putChunk(png, "tRNS", alphas);
     }
-    if (spec.transparentColour) {
+    if (recipe.transparentColour) {
         Bytes key;
-        for (int c = 0; c < channelsOf(spec.colourType); ++c) {
-            unsigned sample = sampleAt(spec, 0, 0, c);
+        for (int c = 0; c < channelsOf(recipe.colourType); ++c) {
+            unsigned sample = sampleAt(recipe, 0, 0, c);
             key.push_back(static_cast<std::uint8_t>(sample >> 8));
             key.push_back(static_cast<std::uint8_t>(sample));
         }
@@ -178,14 +178,14 @@ Bytes makePng(const PngSpec& spec) {
     }
     putChunk(png, "tEXt", Bytes{'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'});
     Bytes stream = storedZlib(raw);
-    std::size_t part = stream.size() / static_cast<std::size_t>(spec.dataChunks) + 1;
+    std::size_t part = stream.size() / static_cast<std::size_t>(recipe.dataChunks) + 1;
     for (std::size_t at = 0; at < stream.size(); at += part) {
         std::size_t n = std::min(part, stream.size() - at);
         putChunk(png, "IDAT", Bytes(stream.begin() + static_cast<long>(at), stream.begin() + static_cast<long>(at + n)),
-                 spec.breakChecksum);
+                 recipe.breakChecksum);
     }
     putChunk(png, "prVt", Bytes{1, 2, 3});
-    if (spec.end) putChunk(png, "IEND", {});
+    if (recipe.end) putChunk(png, "IEND", {});
     return png;
 }
 
@@ -207,17 +207,17 @@ bool decodeWithImageLibrary(const Bytes& png, Image& out) {
     return true;
 }
 
-PngSpec kind(std::uint8_t colourType, std::uint8_t depth) {
-    PngSpec spec;
-    spec.colourType = colourType;
-    spec.depth = depth;
-    return spec;
+PngRecipe kind(std::uint8_t colourType, std::uint8_t depth) {
+    PngRecipe recipe;
+    recipe.colourType = colourType;
+    recipe.depth = depth;
+    return recipe;
 }
 
 template <typename Change>
-PngSpec with(PngSpec spec, Change change) {
-    change(spec);
-    return spec;
+PngRecipe with(PngRecipe recipe, Change change) {
+    change(recipe);
+    return recipe;
 }
 
 class PngDecoderTest : public ::testing::Test {
@@ -231,18 +231,18 @@ protected:
 TEST_F(PngDecoderTest, TheContentsKindGivesBackItsPixelsWithEveryFilterAndSplit) {
     for (int filter : {0, 1, 2, 3, 4, -1}) {
         for (int chunks : {1, 3}) {
-            PngSpec spec;
-            spec.filter = filter;
-            spec.dataChunks = chunks;
-            Bytes png = makePng(spec);
+            PngRecipe recipe;
+            recipe.filter = filter;
+            recipe.dataChunks = chunks;
+            Bytes png = makePng(recipe);
             ReadResult<Image> ours = PngDecoder::read(png);
             ASSERT_TRUE(ours) << "filter " << filter << ", " << chunks << ": " << ours.getError();
             Bytes expected;
-            for (int y = 0; y < spec.height; ++y)
-                for (int x = 0; x < spec.width; ++x)
-                    for (int c = 0; c < 4; ++c) expected.push_back(static_cast<std::uint8_t>(sampleAt(spec, x, y, c)));
-            EXPECT_EQ(ours->width, spec.width);
-            EXPECT_EQ(ours->height, spec.height);
+            for (int y = 0; y < recipe.height; ++y)
+                for (int x = 0; x < recipe.width; ++x)
+                    for (int c = 0; c < 4; ++c) expected.push_back(static_cast<std::uint8_t>(sampleAt(recipe, x, y, c)));
+            EXPECT_EQ(ours->width, recipe.width);
+            EXPECT_EQ(ours->height, recipe.height);
             EXPECT_EQ(ours->pixels, expected) << "filter " << filter << ", " << chunks << " data chunks";
         }
     }
@@ -256,7 +256,7 @@ TEST_F(PngDecoderTest, EveryKindDecodesToThePixelsTheImageLibraryGives) {
     const bool libraryMissesKey = true;
     const struct {
         const char* what;
-        PngSpec spec;
+        PngRecipe recipe;
         bool libraryMissesKey = false;
     } kinds[] = {
         {"grey, 1 bit", kind(0, 1)},
@@ -264,54 +264,54 @@ TEST_F(PngDecoderTest, EveryKindDecodesToThePixelsTheImageLibraryGives) {
         {"grey, 4 bits", kind(0, 4)},
         {"grey, 8 bits", kind(0, 8)},
         {"grey, 16 bits", kind(0, 16)},
-        {"grey, 8 bits, a transparent grey", with(kind(0, 8), [](PngSpec& s) { s.transparentColour = true; }),
+        {"grey, 8 bits, a transparent grey", with(kind(0, 8), [](PngRecipe& s) { s.transparentColour = true; }),
          libraryMissesKey},
-        {"grey, 2 bits, a transparent grey", with(kind(0, 2), [](PngSpec& s) { s.transparentColour = true; }),
+        {"grey, 2 bits, a transparent grey", with(kind(0, 2), [](PngRecipe& s) { s.transparentColour = true; }),
          libraryMissesKey},
-        {"grey, 16 bits, a transparent grey", with(kind(0, 16), [](PngSpec& s) { s.transparentColour = true; }),
+        {"grey, 16 bits, a transparent grey", with(kind(0, 16), [](PngRecipe& s) { s.transparentColour = true; }),
          libraryMissesKey},
         {"grey and alpha, 8 bits", kind(4, 8)},
         {"grey and alpha, 16 bits", kind(4, 16)},
         {"RGB, 8 bits", kind(2, 8)},
         {"RGB, 16 bits", kind(2, 16)},
-        {"RGB, 8 bits, a transparent colour", with(kind(2, 8), [](PngSpec& s) { s.transparentColour = true; })},
-        {"RGB, 16 bits, a transparent colour", with(kind(2, 16), [](PngSpec& s) { s.transparentColour = true; }),
+        {"RGB, 8 bits, a transparent colour", with(kind(2, 8), [](PngRecipe& s) { s.transparentColour = true; })},
+        {"RGB, 16 bits, a transparent colour", with(kind(2, 16), [](PngRecipe& s) { s.transparentColour = true; }),
          libraryMissesKey},
-        {"palette, 1 bit", with(kind(3, 1), [](PngSpec& s) { s.paletteSize = 2; })},
-        {"palette, 2 bits", with(kind(3, 2), [](PngSpec& s) { s.paletteSize = 3; })},
-        {"palette, 4 bits", with(kind(3, 4), [](PngSpec& s) { s.paletteSize = 16; })},
-        {"palette, 8 bits", with(kind(3, 8), [](PngSpec& s) { s.paletteSize = 200; })},
+        {"palette, 1 bit", with(kind(3, 1), [](PngRecipe& s) { s.paletteSize = 2; })},
+        {"palette, 2 bits", with(kind(3, 2), [](PngRecipe& s) { s.paletteSize = 3; })},
+        {"palette, 4 bits", with(kind(3, 4), [](PngRecipe& s) { s.paletteSize = 16; })},
+        {"palette, 8 bits", with(kind(3, 8), [](PngRecipe& s) { s.paletteSize = 200; })},
         {"palette, 8 bits, some alphas",
-         with(kind(3, 8), [](PngSpec& s) { s.paletteSize = 5; s.transparentEntries = 3; })},
+         with(kind(3, 8), [](PngRecipe& s) { s.paletteSize = 5; s.transparentEntries = 3; })},
         {"palette, 4 bits, every alpha",
-         with(kind(3, 4), [](PngSpec& s) { s.paletteSize = 6; s.transparentEntries = 6; })},
+         with(kind(3, 4), [](PngRecipe& s) { s.paletteSize = 6; s.transparentEntries = 6; })},
         {"RGBA, 8 bits", kind(6, 8)},
         {"RGBA, 16 bits", kind(6, 16)},
     };
     for (const auto& k : kinds) {
         for (std::uint8_t interlace : {0, 1}) {
             for (auto [width, height] : {std::pair{13, 11}, std::pair{1, 1}, std::pair{3, 2}}) {
-                PngSpec spec = k.spec;
-                spec.interlace = interlace;
-                spec.width = width;
-                spec.height = height;
-                spec.filter = -1;
-                Bytes png = makePng(spec);
+                PngRecipe recipe = k.recipe;
+                recipe.interlace = interlace;
+                recipe.width = width;
+                recipe.height = height;
+                recipe.filter = -1;
+                Bytes png = makePng(recipe);
                 std::string what = std::string(k.what) + (interlace ? ", interlaced, " : ", ") +
                                    std::to_string(width) + " x " + std::to_string(height);
                 ReadResult<Image> ours = PngDecoder::read(png);
                 Image theirs;
                 ASSERT_TRUE(ours) << what << ": " << ours.getError();
                 if (k.libraryMissesKey) {
-                    PngSpec opaque = spec;
+                    PngRecipe opaque = recipe;
                     opaque.transparentColour = false;
                     ASSERT_TRUE(decodeWithImageLibrary(makePng(opaque), theirs)) << what << ": " << IMG_GetError();
-                    const int channels = channelsOf(spec.colourType);
+                    const int channels = channelsOf(recipe.colourType);
                     for (int y = 0; y < height; ++y) {
                         for (int x = 0; x < width; ++x) {
                             bool isKey = true;
                             for (int c = 0; c < channels; ++c)
-                                isKey = isKey && sampleAt(spec, x, y, c) == sampleAt(spec, 0, 0, c);
+                                isKey = isKey && sampleAt(recipe, x, y, c) == sampleAt(recipe, 0, 0, c);
                             if (isKey) theirs.pixels[static_cast<std::size_t>(y * width + x) * 4 + 3] = 0;
                         }
                     }
@@ -374,7 +374,7 @@ TEST_F(PngDecoderTest, RefusesDamagedAndUnknownPicturesSayingWhy) {
         data.insert(data.end(), {depth, colourType, 0, 0, 0});
         return data;
     };
-    const PngSpec rgba;
+    const PngRecipe rgba;
     const Bytes good = makePng(rgba);
     const Bytes stream = storedZlib(Bytes(static_cast<std::size_t>(rgba.height) * (rgba.width * 4 + 1), 0));
     const struct {
@@ -385,17 +385,17 @@ TEST_F(PngDecoderTest, RefusesDamagedAndUnknownPicturesSayingWhy) {
         {"an empty file", {}, "the file is empty"},
         {"another format", Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a PNG file"},
         {"cut in its image data", cut(good, good.size() / 2), "truncated"},
-        {"cut before IEND", makePng(with(rgba, [](PngSpec& s) { s.end = false; })), "ends before its IEND chunk"},
-        {"a wrong checksum", makePng(with(rgba, [](PngSpec& s) { s.breakChecksum = true; })),
+        {"cut before IEND", makePng(with(rgba, [](PngRecipe& s) { s.end = false; })), "ends before its IEND chunk"},
+        {"a wrong checksum", makePng(with(rgba, [](PngRecipe& s) { s.breakChecksum = true; })),
          "the IDAT chunk at byte 71 has a wrong checksum"},
-        {"an unknown filter", makePng(with(rgba, [](PngSpec& s) { s.filter = 5; })), "row 0 has the unknown filter 5"},
+        {"an unknown filter", makePng(with(rgba, [](PngRecipe& s) { s.filter = 5; })), "row 0 has the unknown filter 5"},
         {"a picture too wide", replaceChunk(good, "IHDR", header(20000, 5, 8, 6)), "20000 x 5 pixels, more than"},
         {"too many pixels", replaceChunk(good, "IHDR", header(16384, 8192, 8, 6)), "16384 x 8192 pixels, more than"},
         {"no pixels", replaceChunk(good, "IHDR", header(0, 5, 8, 6)), "0 x 5 pixels"},
         {"a depth its kind has not", replaceChunk(good, "IHDR", header(7, 5, 4, 2)), "colour type 2 has no depth of 4"},
         {"an unknown colour type", replaceChunk(good, "IHDR", header(7, 5, 8, 5)), "colour type 5 is unknown"},
         {"a colour beyond the palette",
-         makePng(with(kind(3, 2), [](PngSpec& s) { s.paletteSize = 2; s.indices = 4; })),
+         makePng(with(kind(3, 2), [](PngRecipe& s) { s.paletteSize = 2; s.indices = 4; })),
          "has a colour beyond its palette of 2"},
         {"a palette picture without a palette", replaceChunk(good, "IHDR", header(7, 5, 8, 3)), "without a palette"},
         {"an unknown critical chunk", replaceChunk(good, "tEXt", Bytes{1}, "TEXt"),

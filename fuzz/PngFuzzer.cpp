@@ -13,25 +13,16 @@
 
 #include "FuzzSupport.h"
 #include "engine/render/PngDecoder.h"
+#include "tests/support/PngChunks.h"
 
 namespace {
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xffffffffu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
+using png::Bytes;
+using png::crc32;
+using png::putChunk;
+using png::storedZlib;
 
 std::uint32_t readBigEndian(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
-void putBigEndian(Bytes& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void putBigEndianAt(std::uint8_t* p, std::uint32_t value) {
@@ -45,34 +36,6 @@ void repairChecksums(Bytes& png) {
         putBigEndianAt(&png[at + 8 + length], crc32(&png[at + 4], 4 + std::size_t{length}));
         at += 12 + std::size_t{length};
     }
-}
-
-void putChunk(Bytes& png, const char* type, const std::uint8_t* data, std::size_t size) {
-    putBigEndian(png, static_cast<std::uint32_t>(size));
-    std::size_t start = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data, data + size);
-    putBigEndian(png, crc32(&png[start], size + 4));
-}
-
-Bytes storedZlib(const std::uint8_t* raw, std::size_t size) {
-    Bytes out = {0x78, 0x01};
-    std::size_t at = 0;
-    do {
-        std::size_t n = size - at < 65535 ? size - at : 65535;
-        out.insert(out.end(), {static_cast<std::uint8_t>(at + n == size), static_cast<std::uint8_t>(n),
-                               static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n),
-                               static_cast<std::uint8_t>(~n >> 8)});
-        out.insert(out.end(), raw + at, raw + at + n);
-        at += n;
-    } while (at < size);
-    std::uint32_t a = 1, b = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        a = (a + raw[i]) % 65521;
-        b = (b + a) % 65521;
-    }
-    putBigEndian(out, (b << 16) | a);
-    return out;
 }
 
 // Mode 2; an empty result when the input is too short for its parts.

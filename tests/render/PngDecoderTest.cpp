@@ -11,9 +11,13 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/render/PngDecoder.h"
+#include "support/PngChunks.h"
 
 namespace {
-using Bytes = std::vector<std::uint8_t>;
+using png::Bytes;
+using png::putBigEndian;
+using png::putChunk;
+using png::storedZlib;
 
 // A small PNG writer: any kind, interlaced or not, the filters as the format
 // defines them, the image data in stored (uncompressed) deflate blocks.
@@ -44,49 +48,6 @@ int channelsOf(std::uint8_t colourType) {
         case 6: return 4;
         default: return 1;
     }
-}
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xffffffffu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void putBigEndian(Bytes& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void putChunk(Bytes& png, const char* type, const Bytes& data, bool breakChecksum = false) {
-    putBigEndian(png, static_cast<std::uint32_t>(data.size()));
-    Bytes typed(type, type + 4);
-    typed.insert(typed.end(), data.begin(), data.end());
-    png.insert(png.end(), typed.begin(), typed.end());
-    putBigEndian(png, crc32(typed.data(), typed.size()) ^ (breakChecksum ? 1u : 0u));
-}
-
-Bytes storedZlib(const Bytes& raw) {
-    Bytes out = {0x78, 0x01};
-    std::size_t at = 0;
-    do {
-        std::size_t n = std::min<std::size_t>(raw.size() - at, 65535);
-        out.push_back(at + n == raw.size() ? 1 : 0);
-        out.push_back(static_cast<std::uint8_t>(n));
-        out.push_back(static_cast<std::uint8_t>(n >> 8));
-        out.push_back(static_cast<std::uint8_t>(~n));
-        out.push_back(static_cast<std::uint8_t>(~n >> 8));
-        out.insert(out.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
-        at += n;
-    } while (at < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    putBigEndian(out, (b << 16) | a);
-    return out;
 }
 
 int paeth(int a, int b, int c) {

@@ -1,9 +1,7 @@
 #include "engine/base/TextSplit.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <string>
+#include <charconv>
+#include <system_error>
 
 std::vector<std::string_view> splitFields(std::string_view line, char separator) {
     std::vector<std::string_view> fields;
@@ -20,13 +18,10 @@ std::vector<std::string_view> splitFields(std::string_view line, char separator)
 std::vector<std::string_view> splitLines(std::string_view text) { return splitFields(text, '\n'); }
 
 bool parseInt(std::string_view field, int& value) {
-    if (field.empty()) return false;
-    // strtol needs a terminated string; a field is short.
-    std::string text(field);
-    char* end = nullptr;
-    errno = 0;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + text.size() || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) return false;
-    value = static_cast<int>(parsed);
+    const char* end = field.data() + field.size();
+    int parsed = 0;
+    auto result = std::from_chars(field.data(), end, parsed);
+    if (field.empty() || result.ec != std::errc() || result.ptr != end) return false;
+    value = parsed;
     return true;
 }

@@ -1,10 +1,10 @@
 #include "engine/skeleton/Atlas.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/TextSplit.h"
 #include "engine/io/FileUtils.h"
 
 namespace {
@@ -23,11 +23,7 @@ std::vector<std::string> splitWords(const std::string& line) {
     return words;
 }
 
-bool readPixels(const std::string& word, int& out) {
-    const char* end = word.data() + word.size();
-    auto result = std::from_chars(word.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end && out >= 0 && out <= kMaxPixels;
-}
+bool readPixels(const std::string& word, int& out) { return parseInt(word, out) && out >= 0 && out <= kMaxPixels; }
 
 bool readPixelList(const std::vector<std::string>& words, std::size_t first, std::initializer_list<int*> outs) {
     std::size_t index = first;

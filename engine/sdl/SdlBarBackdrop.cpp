@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlBarBackdrop.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -15,6 +16,12 @@ constexpr Uint8 kDimAlpha = 96;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 int shrunk(int size) { return std::max(1, size / kShrink); }
+
+bool samePieces(const std::vector<SdlBackgroundMirror::Piece>& a, const std::vector<SdlBackgroundMirror::Piece>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.texture == y.texture && std::memcmp(x.corners, y.corners, sizeof x.corners) == 0;
+           });
+}
 }  // namespace
 
 SdlBarBackdrop::~SdlBarBackdrop() { release(); }
@@ -110,11 +117,13 @@ void SdlBarBackdrop::finish(const std::vector<SdlBackgroundMirror::Piece>& backg
     // A frame drawn straight to the output has no picture to shrink: without
     // backgrounds, the next frame goes through the texture again.
     backdropReady_ = !(direct_ && backgrounds.empty());
-    if (backdropReady_) {
+    // Backgrounds that stand as they stood give the backdrop there is.
+    if (backdropReady_ && !(direct_ && samePieces(backgrounds, madeFrom_))) {
         shrinkPicture(backgrounds);
         SDL_SetRenderTarget(renderer_, smaller_);
         SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, small_, nullptr, nullptr);
+        madeFrom_ = backgrounds;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -153,6 +162,14 @@ void SdlBarBackdrop::drawBars(const std::vector<SDL_Color>& veils) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlBarBackdrop::forgetTexture(SDL_Texture* texture) {
+    for (const SdlBackgroundMirror::Piece& piece : madeFrom_)
+        if (piece.texture == texture) {
+            madeFrom_.clear();
+            return;
+        }
 }
 
 // An opaque colour over the whole picture is its ground, not a veil: the

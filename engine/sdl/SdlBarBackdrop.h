@@ -32,6 +32,8 @@ public:
     bool begin(const FrameInfo& frame, const Color4B& clearColor);
     // A flat colour drawn over the whole picture, in the order drawn.
     void addVeil(const SDL_Color& color);
+    // A texture about to go is no longer what the backdrop was made of.
+    void forgetTexture(SDL_Texture* texture);
     // The backdrop is made of the frame's backgrounds; a frame drawn into
     // the texture then goes to the output, its bars first. The output is
     // the renderer's target again.
@@ -61,6 +63,8 @@ private:
     bool drawing_ = false;
     // Straight to the output, bars from the backdrop the last frame made.
     bool direct_ = false;
-    // `smaller_` holds a backdrop made for this output and picture.
+    // `smaller_` holds a backdrop made for this output and picture, of
+    // these backgrounds (none: of the picture).
     bool backdropReady_ = false;
+    std::vector<SdlBackgroundMirror::Piece> madeFrom_;
 };

@@ -59,6 +59,7 @@ void SdlRenderBackend::destroyTexture(TextureHandle handle) {
     auto it = textures_.find(handle);
     if (it == textures_.end()) return;
     backgroundMirror_.forgetTexture(it->second);
+    backdrop_->forgetTexture(it->second);
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
